@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::puzzle::harness {
+
+// One line of a play script. Coordinates are logical stage pixels.
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Drag, Pinch, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    int frames = 0;          // Wait (frames), Drag, Pinch
+    double seconds = 0;      // Wait in seconds (when waitInSeconds), WaitFor time-out
+    bool waitInSeconds = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Tap (x1, y1); Drag; Pinch: centre (x1, y1), distances x2 -> y2
+    std::string text;        // Key name, screenshot path, screen id or text
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+
+    // Fills `error` ("line N: ...") and returns nothing when a line is malformed.
+    static std::optional<Script> parse(const std::string& source, std::string& error);
+};
+
+}  // namespace tarvo::puzzle::harness

@@ -1,0 +1,88 @@
+#include "tarvo/puzzle/harness/LaunchOptions.h"
+#include "tarvo/puzzle/harness/Script.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvo::puzzle::harness;
+using Kind = ScriptCommand::Kind;
+
+TEST(Script, ParsesEveryCommand) {
+    std::string error;
+    auto s = Script::parse(
+        "# a comment\n"
+        "wait 30\n"
+        "wait 1.5s\n"
+        "\n"
+        "tap 100 200.5\n"
+        "drag 1 2 3 4\n"
+        "pinch 512 384 100 300 20\n"
+        "key Escape\n"
+        "screenshot out/home.png\n"
+        "expect screen home\n"
+        "expect text Start   the game\n"
+        "wait-for screen categorie 5\n"
+        "wait-for text Hello\n"
+        "quit\n",
+        error);
+    ASSERT_TRUE(s) << error;
+    const auto& c = s->commands;
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_EQ(c[0].frames, 30);
+    EXPECT_TRUE(c[1].waitInSeconds);
+    EXPECT_DOUBLE_EQ(c[1].seconds, 1.5);
+    EXPECT_EQ(c[2].kind, Kind::Tap);
+    EXPECT_DOUBLE_EQ(c[2].y1, 200.5);
+    EXPECT_EQ(c[2].line, 5);
+    EXPECT_EQ(c[3].frames, 10);
+    EXPECT_EQ(c[4].kind, Kind::Pinch);
+    EXPECT_EQ(c[4].frames, 20);
+    EXPECT_DOUBLE_EQ(c[4].y2, 300);
+    EXPECT_EQ(c[5].text, "Escape");
+    EXPECT_EQ(c[6].text, "out/home.png");
+    EXPECT_EQ(c[7].kind, Kind::ExpectScreen);
+    EXPECT_EQ(c[8].text, "Start   the game");  // the rest of the line, as written
+    EXPECT_EQ(c[9].kind, Kind::WaitForScreen);
+    EXPECT_DOUBLE_EQ(c[9].seconds, 5);
+    EXPECT_DOUBLE_EQ(c[10].seconds, 10);
+    EXPECT_EQ(c[11].kind, Kind::Quit);
+}
+
+TEST(Script, MalformedLinesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump 1 2", "line 1: unknown command"},
+        {"wait\n", "line 1: wait takes"},
+        {"wait x", "line 1: bad number of frames"},
+        {"# ok\ntap 1", "line 2: tap takes X Y"},
+        {"tap 1 two", "line 1: tap takes X Y"},
+        {"drag 1 2 3 4 0", "line 1: bad number of frames"},
+        {"expect color red", "line 1: expect checks"},
+        {"wait-for screen home soon", "line 1: bad number of seconds"},
+        {"quit now", "line 1: quit takes nothing"},
+    };
+    for (const auto& [source, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(Script::parse(source, error)) << source;
+        EXPECT_EQ(error.rfind(message, 0), 0u) << source << " -> " << error;
+    }
+}
+
+TEST(LaunchOptions, ParsesAndRefuses) {
+    std::string error;
+    auto o = LaunchOptions::parse({"--headless", "--screen", "2048x1536", "--frames", "60", "--locale", "nl",
+                                   "--seed", "7", "--storage", "/tmp/s", "--script", "a.txt"},
+                                  error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->screenWidth, 2048);
+    EXPECT_EQ(o->screenHeight, 1536);
+    EXPECT_EQ(o->maxFrames, 60);
+    EXPECT_EQ(o->locale, "nl");
+    EXPECT_EQ(o->seed, 7u);
+
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--fast"}, {"--screen", "big"}, {"--screen", "0x10"}, {"--frames"}, {"--frames", "-3"}}) {
+        EXPECT_FALSE(LaunchOptions::parse(bad, error)) << bad[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
