@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform::runtime {
+
+// Where the app finds its packaged files and where it keeps its own.
+class Directories {
+public:
+    Directories() = delete;
+
+    // Read-only packaged files; by default the build's app folder.
+    static std::filesystem::path applicationDirectory();
+    static void setApplicationDirectory(const std::filesystem::path& path);
+
+    // Writable per-user storage; by default SDL's preference folder for the app.
+    static std::filesystem::path storageDirectory();
+    static void setStorageDirectory(const std::filesystem::path& path);
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,144 @@
+#include "platform/runtime/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform::runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Reads a whole regular file; nullopt for anything else.
+template <class Buffer>
+std::optional<Buffer> readAll(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<Buffer> result;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        Buffer buffer;
+        // One byte more than the size, so the end shows without growing the buffer.
+        buffer.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t used = 0;
+        for (;;) {
+            if (used == buffer.size()) buffer.resize(buffer.size() + 4096);  // the file grew
+            const ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            if (n == 0) {
+                buffer.resize(used);
+                result = std::move(buffer);
+                break;
+            }
+            used += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+bool writeFully(int fd, const void* data, std::size_t size) {
+    auto p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::readText(const fs::path& path) { return readAll<std::string>(path); }
+
+std::optional<std::vector<std::uint8_t>> Files::readBytes(const fs::path& path) {
+    return readAll<std::vector<std::uint8_t>>(path);
+}
+
+bool Files::writeText(const fs::path& path, std::string_view text) {
+    return writeAtomically(path, text.data(), text.size());
+}
+
+bool Files::writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    return writeAtomically(path, bytes.data(), bytes.size());
+}
+
+bool Files::writeAtomically(const fs::path& path, const void* data, std::size_t size) {
+    if (path.filename().empty()) return false;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!createDirectories(folder)) return false;
+
+    // Same folder as the target, so the rename stays on one file system.
+    std::string tmp = (folder / ("." + path.filename().string() + ".XXXXXX.tmp")).string();
+    const int fd = ::mkostemps(tmp.data(), 4, O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0644) == 0 && writeFully(fd, data, size) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Makes the rename itself durable; the new file is in place either way.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool Files::exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::vector<DirEntry> Files::listDirectory(const fs::path& path) {
+    std::vector<DirEntry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        entries.push_back({it->path().filename().string(), it->is_directory(typeEc)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+bool Files::createDirectories(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return !ec && fs::is_directory(path, ec);
+}
+
+bool Files::remove(const fs::path& path) {
+    std::error_code ec;
+    const auto removed = fs::remove_all(path, ec);
+    return !ec && removed > 0;
+}
+
+void Files::deleteAsync(const fs::path& path, MainQueue& queue, std::function<void(bool ok)> done) {
+    queue.post([path, done = std::move(done)] {
+        const bool ok = remove(path);
+        if (done) done(ok);
+    });
+}
+
+void Files::excludeFromBackup(const fs::path& path) {
+    const char flag = '1';
+    (void)::setxattr(path.c_str(), kNoBackupAttribute, &flag, 1, 0);
+}
+
+}  // namespace platform::runtime

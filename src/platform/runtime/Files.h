@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/DirEntry.h"
+#include "platform/runtime/MainQueue.h"
+
+namespace platform::runtime {
+
+// File access for the app. Writes replace the target atomically, so a crash leaves
+// either the old or the new file, never a broken one.
+class Files {
+public:
+    Files() = delete;
+
+    // nullopt when the path is missing, a folder, or unreadable.
+    static std::optional<std::string> readText(const std::filesystem::path& path);
+    static std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path);
+
+    // Creates missing folders; false (and the old file untouched) on any failure.
+    static bool writeText(const std::filesystem::path& path, std::string_view text);
+    static bool writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+    static bool exists(const std::filesystem::path& path);
+    static bool isDirectory(const std::filesystem::path& path);
+    // Sorted by name; empty when the folder is missing.
+    static std::vector<DirEntry> listDirectory(const std::filesystem::path& path);
+    static bool createDirectories(const std::filesystem::path& path);
+    // Removes a file or a whole folder; false when there was nothing to remove.
+    static bool remove(const std::filesystem::path& path);
+    // Removes like remove(), on a later turn of the queue: `done` runs on a drain
+    // after this call returns, never inside it.
+    static void deleteAsync(const std::filesystem::path& path, MainQueue& queue, std::function<void(bool ok)> done);
+    // Marks the file as not to be backed up (extended attribute "user.pelmor.nobackup").
+    // Best effort: a file system without extended attributes is ignored.
+    static void excludeFromBackup(const std::filesystem::path& path);
+
+    static constexpr const char* kNoBackupAttribute = "user.pelmor.nobackup";
+
+private:
+    static bool writeAtomically(const std::filesystem::path& path, const void* data, std::size_t size);
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,73 @@
+#include "platform/runtime/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/runtime/ManualClock.h"
+#include "platform/runtime/SteadyClock.h"
+
+namespace platform::runtime {
+
+namespace {
+
+std::unique_ptr<Clock> makeClock(FrameLoop::Mode mode) {
+    if (mode == FrameLoop::Mode::FixedStep) return std::make_unique<ManualClock>();
+    return std::make_unique<SteadyClock>();
+}
+
+double refreshRate() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60.0;
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(Mode mode)
+    : _mode(mode), _clock(makeClock(mode)), _scheduler(*_clock), _lastFrameMs(_clock->nowMs()) {}
+
+void FrameLoop::addEventHandler(std::function<void(const SDL_Event&)> handler) {
+    _eventHandlers.push_back(std::move(handler));
+}
+
+void FrameLoop::addPhase(std::function<void(double dtSeconds)> phase) { _phases.push_back(std::move(phase)); }
+
+void FrameLoop::runFrame() {
+    ++_frameCount;
+    if (_mode == Mode::FixedStep) {
+        // Set from the frame number rather than summed, so whole seconds land exactly.
+        static_cast<ManualClock&>(*_clock).set(static_cast<double>(_frameCount) * 1000.0 / 60.0);
+    }
+    const double now = _clock->nowMs();
+    const double dtSeconds = (now - _lastFrameMs) / 1000.0;
+    _lastFrameMs = now;
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit();
+        for (std::size_t i = 0, n = _eventHandlers.size(); i < n; ++i) _eventHandlers[i](event);
+    }
+    _queue.drain();
+    _scheduler.advanceFrame();
+    for (std::size_t i = 0, n = _phases.size(); i < n; ++i) _phases[i](dtSeconds);
+}
+
+void FrameLoop::run(std::uint64_t maxFrames) {
+    const double periodMs = 1000.0 / refreshRate();
+    double deadline = _clock->nowMs();
+    for (std::uint64_t ran = 0; !_quit && (maxFrames == 0 || ran < maxFrames); ++ran) {
+        runFrame();
+        if (_mode != Mode::RealTime) continue;
+        deadline += periodMs;
+        const double now = _clock->nowMs();
+        if (deadline > now)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(deadline - now));
+        else
+            deadline = now;  // late: don't rush frames to catch up
+    }
+    _quit = false;
+}
+
+}  // namespace platform::runtime

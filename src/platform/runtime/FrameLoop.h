@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/MainQueue.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace platform::runtime {
+
+// The app's one loop. Each frame: SDL events to the event handlers, the main queue,
+// the scheduler, then the phases in the order added (tweens, frame events, render).
+class FrameLoop {
+public:
+    enum class Mode {
+        RealTime,   // steady clock, paced to the display's refresh rate
+        FixedStep,  // every frame advances the clock by exactly kFixedStepMs, no sleeping
+    };
+    static constexpr double kFixedStepMs = 1000.0 / 60.0;
+
+    explicit FrameLoop(Mode mode = Mode::RealTime);
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // Handlers and phases added during a frame take part from the next frame on.
+    void addEventHandler(std::function<void(const SDL_Event&)> handler);
+    void addPhase(std::function<void(double dtSeconds)> phase);
+
+    // Runs frames until quit() or SDL_QUIT, or until maxFrames frames ran (0: no limit).
+    void run(std::uint64_t maxFrames = 0);
+    void runFrame();
+    // Ends run() after the frame in progress.
+    void quit() { _quit = true; }
+
+    Mode mode() const { return _mode; }
+    std::uint64_t frameCount() const { return _frameCount; }
+    Clock& clock() { return *_clock; }
+    MainQueue& queue() { return _queue; }
+    Scheduler& scheduler() { return _scheduler; }
+
+private:
+    Mode _mode;
+    std::unique_ptr<Clock> _clock;
+    MainQueue _queue;
+    Scheduler _scheduler;
+    // Deques: adding while iterating moves no element, not even the one running.
+    std::deque<std::function<void(const SDL_Event&)>> _eventHandlers;
+    std::deque<std::function<void(double)>> _phases;
+    std::uint64_t _frameCount = 0;
+    double _lastFrameMs = 0;
+    bool _quit = false;
+};
+
+}  // namespace platform::runtime

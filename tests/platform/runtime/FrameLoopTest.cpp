@@ -1,0 +1,104 @@
+#include "platform/runtime/FrameLoop.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::runtime {
+namespace {
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_Quit(); }
+
+    static void push(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+
+    FrameLoop loop{FrameLoop::Mode::FixedStep};
+    std::vector<std::string> log;
+};
+
+TEST_F(FrameLoopTest, EachFrameRunsEventsQueueSchedulerThenPhasesInOrder) {
+    std::vector<double> phaseTimes, dts;
+    loop.addEventHandler([&](const SDL_Event& e) {
+        if (e.type != SDL_USEREVENT) return;
+        log.push_back("event");
+        loop.queue().post([&] { log.push_back("queue"); });
+    });
+    loop.addEventHandler([&](const SDL_Event& e) {
+        if (e.type == SDL_USEREVENT) log.push_back("event 2");
+    });
+    loop.addPhase([&](double dt) {
+        log.push_back("phase 1");
+        phaseTimes.push_back(loop.clock().nowMs());
+        dts.push_back(dt);
+    });
+    loop.addPhase([&](double) { log.push_back("phase 2"); });
+
+    push(SDL_USEREVENT);
+    loop.scheduler().delayFrames(1, [&] { log.push_back("delayed"); });
+    loop.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"event", "event 2", "queue", "delayed", "phase 1", "phase 2"}));
+
+    loop.runFrame();
+    loop.runFrame();
+    EXPECT_EQ(loop.frameCount(), 3u);
+    EXPECT_EQ(phaseTimes, (std::vector<double>{1000.0 / 60, 2000.0 / 60, 3000.0 / 60}));
+    for (double dt : dts) EXPECT_DOUBLE_EQ(dt, 1.0 / 60);
+}
+
+TEST_F(FrameLoopTest, FixedStepRunsExactlyOneSecondInSixtyFrames) {
+    std::uint64_t firedAt = 0;
+    loop.scheduler().delaySeconds(1.0, [&] { firedAt = loop.frameCount(); });
+    loop.run(60);
+    EXPECT_EQ(loop.frameCount(), 60u);
+    EXPECT_EQ(loop.clock().nowMs(), 1000.0);
+    EXPECT_EQ(firedAt, 60u);
+    loop.run(6000);
+    EXPECT_EQ(loop.clock().nowMs(), 101000.0);
+}
+
+TEST_F(FrameLoopTest, RunEndsOnSdlQuitOrQuitAfterTheFrameInProgress) {
+    int quitEventsSeen = 0;
+    loop.addEventHandler([&](const SDL_Event& e) { quitEventsSeen += e.type == SDL_QUIT; });
+    loop.addPhase([&](double) { log.push_back("phase"); });
+    push(SDL_QUIT);
+    loop.run();
+    EXPECT_EQ(loop.frameCount(), 1u);
+    EXPECT_EQ(quitEventsSeen, 1);
+    EXPECT_EQ(log.size(), 1u);
+
+    loop.addPhase([&](double) {
+        if (loop.frameCount() == 5) loop.quit();
+    });
+    loop.run();  // a new run after a quit runs again
+    EXPECT_EQ(loop.frameCount(), 5u);
+}
+
+TEST_F(FrameLoopTest, PhaseAddedDuringAFrameStartsOnTheNextFrame) {
+    loop.addPhase([&](double) {
+        if (loop.frameCount() == 1) loop.addPhase([&](double) { log.push_back("late"); });
+        log.push_back("first");
+    });
+    loop.run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "late"}));
+}
+
+TEST_F(FrameLoopTest, RealTimeFramesFollowTheSteadyClock) {
+    FrameLoop realTime;
+    std::vector<double> dts;
+    realTime.addPhase([&](double dt) { dts.push_back(dt); });
+    realTime.run(3);
+    ASSERT_EQ(dts.size(), 3u);
+    for (double dt : dts) EXPECT_GT(dt, 0.0);
+    EXPECT_GT(realTime.clock().nowMs(), 0.0);
+}
+
+}  // namespace
+}  // namespace platform::runtime
