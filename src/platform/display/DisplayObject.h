@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rect.h"
+#include "platform/display/RenderState.h"
+
+namespace platform::display {
+
+class DisplayObjectContainer;
+class Renderer;
+class Stage;
+
+// A node of the display list. Always owned through a std::shared_ptr; the parent owns
+// its children and a child knows its parent only by a raw back pointer.
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    ~DisplayObject() override;
+
+    float x() const { return _x; }
+    float y() const { return _y; }
+    float pivotX() const { return _pivotX; }
+    float pivotY() const { return _pivotY; }
+    float scaleX() const { return _scaleX; }
+    float scaleY() const { return _scaleY; }
+    float rotation() const { return _rotation; }  // radians, -pi..pi
+    float alpha() const { return _alpha; }
+    bool visible() const { return _visible; }
+    bool touchable() const { return _touchable; }
+    const std::string& name() const { return _name; }
+    BlendMode blendMode() const { return _blendMode; }
+
+    void setX(float v);
+    void setY(float v);
+    void setPosition(float x, float y);
+    void setPivotX(float v);
+    void setPivotY(float v);
+    void setScaleX(float v);
+    void setScaleY(float v);
+    void setScale(float v);
+    void setRotation(float radians);
+    void setAlpha(float v);  // clamped to 0..1
+    void setVisible(bool v) { _visible = v; }
+    void setTouchable(bool v) { _touchable = v; }
+    void setName(std::string v) { _name = std::move(v); }
+    void setBlendMode(BlendMode v) { _blendMode = v; }
+
+    DisplayObjectContainer* parent() const { return _parent; }
+    // The stage this object is on, or null.
+    Stage* stage() const;
+    // The ancestor right below the stage (the engine's root object), or null off the stage.
+    DisplayObject* root() const;
+
+    // Bounds in the coordinates of `targetSpace`; null means the top of the tree (the stage).
+    virtual Rect getBounds(const DisplayObject* targetSpace) const;
+    // Size in the parent's coordinates; setting it changes the scale.
+    float width() const;
+    float height() const;
+    virtual void setWidth(float v);
+    virtual void setHeight(float v);
+
+    // From this object's space to its parent's.
+    const Matrix& transformationMatrix() const;
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+
+    // The object under a point of local space, honouring visible and touchable; null if none.
+    virtual DisplayObject* hitTest(Point local);
+
+    void removeFromParent(bool dispose = false);
+    // Frees what the object holds and drops its listeners. Idempotent.
+    virtual void dispose();
+    bool isDisposed() const { return _disposed; }
+
+    // Draws the object with the state combined from its ancestors and itself.
+    virtual void render(Renderer& renderer, const RenderState& state);
+
+    EventDispatcher* bubbleParent() const override;
+
+protected:
+    DisplayObject() = default;
+    std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
+
+    // The object's own content in its own coordinates; containers override getBounds instead.
+    virtual Rect localBounds() const { return {}; }
+    // Bounds of a local rectangle in targetSpace.
+    Rect transformedBounds(const Rect& local, const DisplayObject* targetSpace) const;
+
+private:
+    friend class DisplayObjectContainer;
+
+    float _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
+    float _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
+    bool _visible = true, _touchable = true, _disposed = false;
+    std::string _name;
+    BlendMode _blendMode = BlendMode::Auto;
+    DisplayObjectContainer* _parent = nullptr;
+
+    mutable Matrix _matrix;
+    mutable bool _matrixDirty = false;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/display/RenderState.h"
+#include "platform/display/TextureSmoothing.h"
+#include "platform/display/Vertex.h"
+
+namespace platform::display {
+
+class DisplayObject;
+class Texture;
+
+// Turns a display tree into SDL geometry in device pixels. Consecutive quads that share
+// texture, blend mode and smoothing go out in one draw call; a solid quad is drawn with
+// a 1x1 white texture, so solid quads batch with each other. Buffers are kept from
+// frame to frame: the walk allocates nothing once they have grown.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return _sdl; }
+    // Expires with this renderer; GPU textures made through it are not freed after that.
+    std::shared_ptr<void> aliveToken() const { return _alive; }
+
+    // Draws `object` as if it hung below a parent whose space maps to device pixels
+    // through `parentMatrix`, then flushes. Invisible and transparent objects are skipped.
+    void renderObject(DisplayObject& object, const Matrix& parentMatrix, float alpha = 1,
+                      BlendMode blendMode = BlendMode::Normal);
+
+    // Queues one quad; corners top-left, top-right, bottom-left, bottom-right. A null
+    // texture draws a solid quad.
+    void drawQuad(const RenderState& state, const std::array<Vertex, 4>& corners, Texture* texture,
+                  TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+    void flush();
+
+    int drawCalls() const { return _drawCalls; }
+    void resetDrawCalls() { _drawCalls = 0; }
+
+private:
+    SDL_Renderer* _sdl;
+    SDL_Texture* _white = nullptr;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode _batchScale = SDL_ScaleModeLinear;
+    int _drawCalls = 0;
+};
+
+}  // namespace platform::display

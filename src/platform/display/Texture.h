@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/Rect.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform::display {
+
+class Renderer;
+
+// An image on the GPU, measured in logical units: a texture of 200 pixels at scale 2 is
+// 100 units wide. Pixels wait on the CPU until the renderer first draws the texture,
+// then only the GPU copy remains. A sub-texture is a region of a parent texture
+// (sharing its GPU copy), optionally inside a larger frame whose blank margins were
+// trimmed away: frame.x and frame.y are then zero or negative.
+class Texture {
+public:
+    // Straight-alpha RGBA bytes, rows top to bottom.
+    static std::shared_ptr<Texture> fromPixels(const std::uint8_t* rgba, int width, int height, float scale = 1);
+    // Copies the surface; the caller keeps it.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale = 1);
+    // A PNG or JPEG file; null (with a trace on stderr) when it can't be read.
+    static std::shared_ptr<Texture> fromFile(const std::string& path, float scale = 1);
+    // `region` and `frame` in the parent's logical units.
+    static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent, Rect region,
+                                                std::optional<Rect> frame = {});
+
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    float width() const { return _frame ? _frame->width : _region.width; }
+    float height() const { return _frame ? _frame->height : _region.height; }
+    // Size of the region in pixels.
+    int nativeWidth() const;
+    int nativeHeight() const;
+    float scale() const { return _scale; }
+    const Rect& region() const { return _region; }
+    const std::optional<Rect>& frame() const { return _frame; }
+    const std::shared_ptr<Texture>& parent() const { return _parent; }
+
+    // Kept for tiled images; the renderer draws every texture clamped for now.
+    bool repeat() const { return _repeat; }
+    void setRepeat(bool v) { _repeat = v; }
+    // Render textures hold colours multiplied by their alpha; the renderer blends them accordingly.
+    bool premultipliedAlpha() const;
+
+    // Frees the pixels of a base texture (and so of its sub-textures); a sub-texture
+    // only stops drawing. Idempotent.
+    void dispose();
+    bool isDisposed() const;
+
+    // For the renderer: the GPU texture, uploaded on first use; null once disposed.
+    SDL_Texture* nativeTexture(Renderer& renderer);
+    // Where this texture lies in its GPU texture, in 0..1 coordinates.
+    const Rect& uvRect() const { return _uv; }
+
+protected:
+    // The GPU texture and, until its upload, the pixels; shared by a texture and its sub-textures.
+    struct Base {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pending = nullptr;
+        int width = 0, height = 0;
+        bool premultiplied = false;
+        bool disposed = false;
+        std::weak_ptr<void> rendererAlive;  // SDL frees its textures itself with the renderer
+        ~Base();
+        void release();
+    };
+
+    Texture(std::shared_ptr<Base> base, float scale);
+
+private:
+    Texture() = default;
+
+    std::shared_ptr<Base> _base;
+    std::shared_ptr<Texture> _parent;
+    float _scale = 1;
+    Rect _region;
+    std::optional<Rect> _frame;
+    Rect _uv{0, 0, 1, 1};
+    bool _repeat = false;
+    bool _disposed = false;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+using namespace platform::display;
+
+namespace {
+
+std::shared_ptr<Sprite> named(const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    return s;
+}
+
+std::vector<std::string> names(const DisplayObjectContainer& c) {
+    std::vector<std::string> out;
+    for (auto& child : c.children()) out.push_back(child->name());
+    return out;
+}
+
+TEST(Container, ChildListOperations) {
+    auto c = std::make_shared<Sprite>();
+    auto a = named("a"), b = named("b"), d = named("d");
+    c->addChild(a);
+    c->addChild(b);
+    c->addChildAt(d, 1);
+    EXPECT_EQ(names(*c), (std::vector<std::string>{"a", "d", "b"}));
+    EXPECT_EQ(c->getChildAt(-1), b);
+    EXPECT_EQ(c->getChildByName("d"), d);
+    EXPECT_EQ(c->getChildIndex(b.get()), 2);
+
+    c->setChildIndex(a.get(), 2);
+    EXPECT_EQ(names(*c), (std::vector<std::string>{"d", "b", "a"}));
+    c->swapChildren(d.get(), a.get());
+    EXPECT_EQ(names(*c), (std::vector<std::string>{"a", "b", "d"}));
+    c->addChild(a);  // already a child: moves to the front
+    EXPECT_EQ(names(*c), (std::vector<std::string>{"b", "d", "a"}));
+    c->sortChildren([](const DisplayObject& l, const DisplayObject& r) { return l.name() < r.name(); });
+    EXPECT_EQ(names(*c), (std::vector<std::string>{"a", "b", "d"}));
+
+    EXPECT_THROW(c->addChildAt(named("x"), 9), std::out_of_range);
+    EXPECT_THROW(c->getChildAt(3), std::out_of_range);
+    EXPECT_THROW(a->addChild(c), std::invalid_argument);  // an ancestor
+    EXPECT_THROW(c->addChild(c), std::invalid_argument);
+    EXPECT_EQ(c->removeChild(named("stranger")), nullptr);
+
+    c->removeChildren(0, 1, true);
+    EXPECT_EQ(names(*c), (std::vector<std::string>{"d"}));
+    EXPECT_TRUE(a->isDisposed());
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST(Container, AddingAChildOfAnotherParentMovesIt) {
+    auto first = named("first"), second = named("second"), child = named("child");
+    first->addChild(child);
+    std::vector<std::string> log;
+    child->addEventListener(Event::REMOVED, [&](Event&) { log.push_back("removed from " + child->parent()->name()); });
+    child->addEventListener(Event::ADDED, [&](Event&) { log.push_back("added to " + child->parent()->name()); });
+    second->addChild(child);
+    EXPECT_EQ(first->numChildren(), 0);
+    EXPECT_EQ(child->parent(), second.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"removed from first", "added to second"}));
+    EXPECT_TRUE(second->contains(child.get()));
+    EXPECT_FALSE(first->contains(child.get()));
+}
+
+// A stage with hooks and listeners that record the order of everything they hear.
+struct StageFixture : ::testing::Test {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100);
+    std::vector<std::string> log;
+
+    StageFixture() {
+        stage->setAddedToStageHook([this](DisplayObject& o) { log.push_back("hook+ " + o.name()); });
+        stage->setRemovedFromStageHook([this](DisplayObject& o) { log.push_back("hook- " + o.name()); });
+    }
+    void record(const std::shared_ptr<DisplayObject>& o) {
+        for (auto* type : {&Event::ADDED_TO_STAGE, &Event::REMOVED_FROM_STAGE, &Event::ADDED, &Event::REMOVED})
+            o->addEventListener(*type, [this, o, type](Event& e) {
+                if (e.currentTarget() == o.get()) log.push_back(*type + " " + o->name());
+            });
+    }
+};
+
+TEST_F(StageFixture, SubtreeJoinsAndLeavesWithHooksAroundTheEvents) {
+    auto view = named("view"), child = named("child"), grandchild = named("grandchild");
+    view->addChild(child);
+    child->addChild(grandchild);
+    for (auto& o : {view, child, grandchild}) record(o);
+    log.clear();  // the ADDED events of building the subtree off stage
+
+    stage->addChild(view);
+    EXPECT_EQ(log, (std::vector<std::string>{"added view", "hook+ view", "addedToStage view", "hook+ child",
+                                             "addedToStage child", "hook+ grandchild", "addedToStage grandchild"}));
+    EXPECT_EQ(grandchild->stage(), stage.get());
+    EXPECT_EQ(grandchild->root(), view.get());
+
+    log.clear();
+    view->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"removed view", "removedFromStage view", "hook- view",
+                                             "removedFromStage child", "hook- child", "removedFromStage grandchild",
+                                             "hook- grandchild"}));
+    EXPECT_EQ(grandchild->stage(), nullptr);
+    EXPECT_EQ(grandchild->root(), nullptr);
+}
+
+TEST_F(StageFixture, OffStageAddsRaiseNoStageEvents) {
+    auto view = named("view"), child = named("child");
+    record(child);
+    view->addChild(child);
+    view->removeChild(child);
+    EXPECT_EQ(log, (std::vector<std::string>{"added child", "removed child"}));
+}
+
+TEST_F(StageFixture, ListenersMayReshapeTheTreeMidBroadcast) {
+    auto view = named("view"), a = named("a"), b = named("b"), late = named("late");
+    view->addChild(a);
+    view->addChild(b);
+    for (auto& o : {a, b, late}) record(o);
+    // The view builds itself on the stage: drops b and adds a new child.
+    view->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) {
+        view->removeChild(b);
+        view->addChild(late);
+    });
+    log.clear();
+    stage->addChild(view);
+    // b was on the stage, though its turn had not come: it leaves with the full removal.
+    EXPECT_EQ(log, (std::vector<std::string>{"hook+ view", "removed b", "removedFromStage b", "hook- b",
+                                             "added late", "hook+ late", "addedToStage late", "hook+ a",
+                                             "addedToStage a"}));
+    EXPECT_EQ(names(*view), (std::vector<std::string>{"a", "late"}));
+}
+
+TEST_F(StageFixture, RemovingSiblingsFromARemovedListener) {
+    auto a = named("a"), b = named("b"), c = named("c");
+    for (auto& o : {a, b, c}) stage->addChild(o);
+    a->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { stage->removeChild(c); });
+    stage->removeChildren();
+    EXPECT_EQ(stage->numChildren(), 0);
+    EXPECT_EQ(c->parent(), nullptr);
+}
+
+TEST_F(StageFixture, EnterFrameReachesListenersOnTheStageOnly) {
+    auto on = named("on"), off = named("off"), removedEarly = named("removedEarly");
+    stage->addChild(on);
+    stage->addChild(removedEarly);
+    std::vector<std::string> heard;
+    double passed = 0;
+    on->addEventListener(Event::ENTER_FRAME, [&](Event& e) {
+        heard.push_back("on");
+        passed = std::any_cast<double>(e.data());
+        removedEarly->removeFromParent();
+    });
+    removedEarly->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("removedEarly"); });
+    off->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("off"); });
+    stage->advanceTime(0.25);
+    EXPECT_EQ(heard, (std::vector<std::string>{"on"}));
+    EXPECT_DOUBLE_EQ(passed, 0.25);
+}
+
+TEST(HitTest, FrontToBackHonouringVisibleAndTouchable) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto back = std::make_shared<Quad>(100, 100);
+    auto front = std::make_shared<Quad>(50, 50);
+    auto group = std::make_shared<Sprite>();
+    auto inGroup = std::make_shared<Quad>(10, 10);
+    stage->addChild(back);
+    stage->addChild(front);
+    stage->addChild(group);
+    group->addChild(inGroup);
+    group->setPosition(150, 150);
+    group->setScale(2);  // inGroup covers 150..170
+
+    EXPECT_EQ(stage->hitTest({10, 10}), front.get());
+    EXPECT_EQ(stage->hitTest({75, 75}), back.get());
+    EXPECT_EQ(stage->hitTest({165, 165}), inGroup.get());
+    EXPECT_EQ(stage->hitTest({190, 190}), stage.get());  // nothing: the stage itself
+    EXPECT_EQ(stage->hitTest({250, 10}), nullptr);       // off the stage
+
+    front->setVisible(false);
+    EXPECT_EQ(stage->hitTest({10, 10}), back.get());
+    front->setVisible(true);
+    front->setTouchable(false);
+    EXPECT_EQ(stage->hitTest({10, 10}), back.get());
+    group->setTouchable(false);  // a container that doesn't take touches hides its children
+    EXPECT_EQ(stage->hitTest({165, 165}), stage.get());
+}
+
+}  // namespace
