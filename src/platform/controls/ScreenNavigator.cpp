@@ -1,0 +1,36 @@
+#include "platform/controls/ScreenNavigator.h"
+
+#include <stdexcept>
+
+#include "platform/controls/Screen.h"
+#include "platform/display/Event.h"
+
+namespace platform::controls {
+
+void ScreenNavigator::addScreen(const std::string& id, Factory factory) { _items[id] = std::move(factory); }
+
+std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::string& id) {
+    auto item = _items.find(id);
+    if (item == _items.end()) throw std::out_of_range("ScreenNavigator: no screen with id '" + id + "'");
+    auto previous = std::move(_active);
+    _active = item->second();
+    _activeID = id;
+    if (auto* screen = dynamic_cast<Screen*>(_active.get())) {
+        screen->_screenID = id;
+        screen->_owner = this;
+    }
+    addChild(_active);
+    if (previous) removeChild(previous.get());
+    dispatchEventWith(display::Event::CHANGE);
+    return _active;
+}
+
+void ScreenNavigator::clearScreen() {
+    auto previous = std::move(_active);
+    _active.reset();
+    _activeID.clear();
+    if (previous) removeChild(previous.get());
+    dispatchEventWith(display::Event::CHANGE);
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,49 @@
+#include "tarvo/puzzle/DeploySettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Files.h"
+#include "tarvo/puzzle/AppConstants.h"
+
+namespace tarvo::puzzle {
+
+namespace {
+void readText(const nlohmann::json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_string()) out = it->get<std::string>();
+}
+}  // namespace
+
+DeploySettings DeploySettings::load(const std::string& path, std::string& error) {
+    DeploySettings s;
+    auto text = platform::runtime::Files::readText(path);
+    if (!text) {
+        error = "cannot read deployment settings " + path;
+        return s;
+    }
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) {
+        error = "deployment settings " + path + " are not a JSON object";
+        return s;
+    }
+    readText(j, "analyticsPropertyId", s.analyticsPropertyId);
+    readText(j, "analyticsCollectUrl", s.analyticsCollectUrl);
+    readText(j, "appStoreId", s.appStoreId);
+    readText(j, "facebookAppId", s.facebookAppId);
+    readText(j, "pushSenderId", s.pushSenderId);
+    return s;
+}
+
+DeploySettings& DeploySettings::current() {
+    static DeploySettings settings;
+    return settings;
+}
+
+void DeploySettings::applyToAppConstants() const {
+    AppConstants::SESSION_KEY_LIVE = analyticsPropertyId;
+    AppConstants::APPSTORE_ID = appStoreId;
+    AppConstants::FACEBOOK_ID = facebookAppId;
+    AppConstants::GCM_SENDER_ID = pushSenderId;
+}
+
+}  // namespace tarvo::puzzle

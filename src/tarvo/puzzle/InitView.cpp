@@ -1,0 +1,46 @@
+#include "tarvo/puzzle/InitView.h"
+
+#include "platform/display/Event.h"
+#include "platform/display/Stage.h"
+#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/Assets.h"
+#include "tarvo/puzzle/view/home/HomeView.h"
+#include "tarvo/puzzle/view/navigation/NavigationView.h"
+#include "tarvo/puzzle/view/puzzle/PuzzleView.h"
+#include "tarvo/puzzle/view/settings/SettingsView.h"
+#include "tarvo/puzzle/view/singleplayer/CategoryView.h"
+
+namespace tarvo::puzzle {
+
+using platform::display::Event;
+
+InitView::InitView() : _context(std::make_unique<PuzzleAppContext>(this)) {
+    // After the context's own listener, so the context is wired first.
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { onAddedToStage(); });
+}
+
+void InitView::onAddedToStage() {
+    auto* s = stage();
+    s->setStageWidth(static_cast<float>(AppConstants::APP_WIDTH));
+    s->setStageHeight(static_cast<float>(AppConstants::APP_HEIGHT));
+
+    auto& assets = Assets::getInstance();
+    // The letterboxed 800 x 600 viewport draws at a factor below 1, but its pictures are the 1x ones.
+    const bool letterbox = engineViewportWidth == 800 && engineViewportHeight == 600;
+    assets.setContentScaleFactor(letterbox ? 1.0 : engineContentScaleFactor);
+    assets.prepareAll();
+    assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
+                         [this] { onAtlasReady(); });
+    assets.startLoadingAtlasQueue();
+}
+
+void InitView::onAtlasReady() {
+    _navigationView = std::make_shared<NavigationView>();
+    _navigationView->addScreen<HomeView>("home");
+    _navigationView->addScreen<SettingsView>("setting");
+    _navigationView->addScreen<CategoryView>("categorie");
+    _navigationView->addScreen<PuzzleView>("puzzle");
+    addChild(_navigationView);
+}
+
+}  // namespace tarvo::puzzle

@@ -1,0 +1,13 @@
+#include "tarvo/puzzle/view/settings/SettingsView.h"
+
+#include "platform/display/Quad.h"
+#include "tarvo/puzzle/AppConstants.h"
+
+namespace tarvo::puzzle {
+
+SettingsView::SettingsView() {
+    addChild(std::make_shared<platform::display::Quad>(static_cast<float>(AppConstants::APP_WIDTH),
+                                                       static_cast<float>(AppConstants::APP_HEIGHT), 0xF3E6CC));
+}
+
+}  // namespace tarvo::puzzle
