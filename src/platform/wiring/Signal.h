@@ -39,14 +39,16 @@ public:
 
     void dispatch(Args... args) {
         // A snapshot keeps every slot alive for the whole dispatch, whatever the
-        // listeners do to this signal; the signal itself is kept alive by its owner.
+        // listeners do to this signal. A listener may even destroy the signal (a popup
+        // disposed by its own close signal): then nothing of it is touched afterwards.
         auto snapshot = _slots;
+        std::weak_ptr<char> alive = _alive;
         for (auto& slot : snapshot) {
             if (!slot->connected) continue;
             if (slot->once) slot->connected = false;
             slot->fn(args...);
         }
-        prune();
+        if (!alive.expired()) prune();
     }
 
 private:
@@ -68,6 +70,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Slot>> _slots;
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 }  // namespace platform::wiring

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/motion/Tween.h"
+
+namespace platform::motion {
+
+// Drives every running tween; the frame loop advances it once a frame. Tweens added
+// during an advance first move on the next one; tweens killed during an advance do
+// not move again.
+class Juggler {
+public:
+    Juggler() = default;
+    Juggler(const Juggler&) = delete;
+    Juggler& operator=(const Juggler&) = delete;
+
+    void advanceTime(double seconds);
+    void add(std::shared_ptr<Tween> tween);
+    // Makes and adds a tween; the reference is for configuring it right away.
+    Tween& tween(std::weak_ptr<void> target, double seconds);
+    // Stops every tween of the target where it stands, without completing it. The
+    // target is the same address the tweens were given.
+    void killTweensOf(const void* target);
+    bool containsTweens(const void* target) const;
+
+private:
+    std::vector<std::shared_ptr<Tween>> _tweens;
+};
+
+}  // namespace platform::motion
