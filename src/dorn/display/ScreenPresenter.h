@@ -36,6 +36,7 @@ public:
     }
 
     void showScreen(const std::string& name);
+    const std::string& activeScreenID() const { return _nav->activeScreenID(); }
 
     // Called after a change has destroyed the previous screen.
     std::function<void()> onGarbageCollection;

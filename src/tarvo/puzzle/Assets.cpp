@@ -98,6 +98,7 @@ std::string Assets::atlasName(const std::string& pngPath) {
 }
 
 void Assets::addAtlasQueue(const std::string& pngPath, const std::string& xmlPath, std::function<void()> callback) {
+    if (!_mainQueue) throw std::logic_error("Assets: setMainQueue() must come before addAtlasQueue()");
     if (!_queue) {
         _queue = std::make_unique<platform::runtime::LoaderQueue>("AssetsQueue", *_mainQueue);
         _queue->onComplete = [this] { onAtlasQueueComplete(); };
