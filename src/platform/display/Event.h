@@ -41,6 +41,10 @@ public:
     bool stopsPropagation() const { return _stopsPropagation; }
     bool stopsImmediatePropagation() const { return _stopsImmediatePropagation; }
 
+protected:
+    void setTarget(EventDispatcher* target) { _target = target; }
+    void resetPropagation() { _stopsPropagation = _stopsImmediatePropagation = false; }
+
 private:
     friend class EventDispatcher;
 

@@ -42,7 +42,6 @@ public:
 protected:
     // A strong reference that keeps this object alive while its listeners run, if it has an owner.
     virtual std::shared_ptr<void> keepAlive() { return {}; }
-    static void setTarget(Event& event, EventDispatcher* target) { event._target = target; }
 
 private:
     struct Slot : wiring::detail::SlotState {

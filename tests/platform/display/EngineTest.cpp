@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GpuFixture.h"
+#include "platform/display/Engine.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+
+using namespace platform::display;
+
+namespace {
+
+using EngineTest = display_test::GpuTest;
+
+TEST_F(EngineTest, ContextCreatedFollowsTheRootJoiningTheStageOnTheFirstFrame) {
+    std::vector<std::string> log;
+    std::shared_ptr<Sprite> root;
+    Engine engine(native, [&] {
+        log.push_back("factory");
+        root = std::make_shared<Sprite>();
+        root->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log.push_back("root on stage"); });
+        return root;
+    }, {0, 0, 320, 240});
+    engine.contextCreated.add([&] {
+        log.push_back("context");
+        EXPECT_EQ(engine.root(), root);
+        engine.start();
+    });
+    EXPECT_TRUE(log.empty());  // nothing before the first frame
+    EXPECT_EQ(Engine::current(), &engine);
+
+    engine.advanceTime(1.0 / 60);
+    engine.render();
+    engine.advanceTime(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"factory", "root on stage", "context"}));
+    EXPECT_EQ(root->stage(), &engine.stage());
+}
+
+TEST_F(EngineTest, StoppedEngineSendsNoFramesAndDrawsNothing) {
+    Engine engine(native, [] { return std::make_shared<Quad>(10, 10, 0xff0000); }, {0, 0, 320, 240});
+    int frames = 0;
+    engine.stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    engine.advanceTime(0.1);
+    engine.render();
+    EXPECT_FALSE(engine.isStarted());
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(engine.drawCallsLastFrame(), 0);
+
+    engine.start();
+    engine.advanceTime(0.1);
+    engine.render();
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(engine.drawCallsLastFrame(), 1);
+
+    engine.stop();
+    engine.advanceTime(0.1);
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(EngineTest, ContentScaleFactorIsViewportWidthOverStageWidth) {
+    Engine engine(native, nullptr, {112, 0, 800, 600});
+    EXPECT_FLOAT_EQ(engine.stage().stageWidth(), 800);  // the stage starts as the viewport
+    EXPECT_FLOAT_EQ(engine.contentScaleFactor(), 1);
+    engine.setStageSize(1024, 768);
+    EXPECT_FLOAT_EQ(engine.contentScaleFactor(), 0.78125f);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "GpuFixture.h"
+#include "platform/display/Engine.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Sprite.h"
+
+using namespace platform::display;
+using display_test::framePixel;
+
+namespace {
+
+// A texture of one colour.
+std::shared_ptr<Texture> solid(std::uint32_t rgb, int w = 4, int h = 4, float scale = 1) {
+    std::vector<std::uint8_t> px(std::size_t(w) * h * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = (rgb >> 16) & 0xff;
+        px[i + 1] = (rgb >> 8) & 0xff;
+        px[i + 2] = rgb & 0xff;
+        px[i + 3] = 255;
+    }
+    return Texture::fromPixels(px.data(), w, h, scale);
+}
+
+struct RenderTest : display_test::GpuTest {
+    std::unique_ptr<Engine> engine;
+    RenderTest() {
+        engine = std::make_unique<Engine>(native, nullptr, Rect{0, 0, 320, 240});
+        engine->start();
+    }
+    int drawCallsFor(const std::vector<std::shared_ptr<DisplayObject>>& objects) {
+        engine->stage().removeChildren();
+        for (auto& o : objects) engine->stage().addChild(o);
+        engine->render();
+        return engine->drawCallsLastFrame();
+    }
+};
+
+TEST_F(RenderTest, DrawCallsFollowRunsOfTextureAndBlendMode) {
+    auto red = solid(0xff0000), blue = solid(0x0000ff);
+    auto image = [](const std::shared_ptr<Texture>& t) { return std::make_shared<Image>(t); };
+    std::vector<std::shared_ptr<DisplayObject>> same, alternating, mixed, sprites;
+    for (int i = 0; i < 10; ++i) {
+        same.push_back(image(red));
+        alternating.push_back(image(i % 2 ? red : blue));
+    }
+    EXPECT_EQ(drawCallsFor(same), 1);
+    EXPECT_EQ(drawCallsFor(alternating), 10);
+
+    // Solid quads share the white texture with each other only.
+    mixed = {std::make_shared<Quad>(5, 5, 0x00ff00), std::make_shared<Quad>(5, 5, 0xffff00), image(red),
+             std::make_shared<Quad>(5, 5)};
+    EXPECT_EQ(drawCallsFor(mixed), 3);
+
+    // Nesting doesn't break a run; a change of blend mode does, hidden objects don't count.
+    auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>();
+    a->addChild(image(red));
+    b->addChild(image(red));
+    auto hidden = image(blue), transparent = image(blue), added = image(red);
+    hidden->setVisible(false);
+    transparent->setAlpha(0);
+    added->setBlendMode(BlendMode::Add);
+    EXPECT_EQ(drawCallsFor({a, hidden, transparent, b}), 1);
+    EXPECT_EQ(drawCallsFor({a, added, b}), 3);
+}
+
+TEST_F(RenderTest, PixelsLandInTheViewportScaledToTheStage) {
+    // Stage 160x120 in a 160x120 viewport at (80, 60), scale 1, then at scale 2 via a smaller stage.
+    engine->setViewport({80, 60, 160, 120});
+    engine->setStageSize(80, 60);  // content scale 2
+    engine->stage().setColor(0x202020);
+    auto quad = std::make_shared<Quad>(10, 10, 0xff0000);
+    quad->setPosition(20, 20);  // device 80+40 .. 80+60
+    quad->setVertexColor(3, 0x0000ff);
+    engine->stage().addChild(quad);
+    engine->render();
+    EXPECT_FLOAT_EQ(engine->contentScaleFactor(), 2);
+    EXPECT_EQ(framePixel(122, 102), 0xff0000u);  // near the red corner
+    std::uint32_t nearBlueCorner = framePixel(138, 118);  // vertex colours blend across the quad
+    EXPECT_GT(nearBlueCorner & 0xff, 0xc0u);
+    EXPECT_LT(nearBlueCorner >> 16, 0x40u);
+    EXPECT_EQ(framePixel(100, 70), 0x202020u);   // stage colour
+    EXPECT_EQ(framePixel(10, 10), 0x000000u);    // letterbox
+    EXPECT_EQ(framePixel(300, 230), 0x000000u);
+
+    // The native overlay lies above, in device pixels.
+    auto cover = std::make_shared<Quad>(320, 240, 0x00ff00);
+    native.overlay().addChild(cover);
+    engine->render();
+    native.overlay().removeChildren();
+    EXPECT_EQ(framePixel(122, 102), 0x00ff00u);
+
+    // What was shown is what a screenshot saves.
+    auto path = std::filesystem::temp_directory_path() / "display_render_test.png";
+    ASSERT_TRUE(native.saveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 320);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    auto* p = static_cast<std::uint8_t*>(rgba->pixels) + 102 * rgba->pitch + 122 * 4;
+    EXPECT_EQ(p[1], 255);
+    EXPECT_EQ(p[0], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderTest, SubTexturesAndTrimmedFramesSampleTheirRegion) {
+    // Left half red, right half blue, 8x4 pixels at scale 2: 4x2 logical units.
+    std::vector<std::uint8_t> px(8 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            auto* p = &px[(y * 8 + x) * 4];
+            p[0] = x < 4 ? 255 : 0;
+            p[2] = x < 4 ? 0 : 255;
+            p[3] = 255;
+        }
+    auto sheet = Texture::fromPixels(px.data(), 8, 4, 2);
+    EXPECT_FLOAT_EQ(sheet->width(), 4);
+    auto right = Texture::fromTexture(sheet, {2, 0, 2, 2});
+    // Blue region inside a 4-wide frame whose left 2 units were trimmed away.
+    auto trimmed = Texture::fromTexture(sheet, {2, 0, 2, 2}, Rect{-2, 0, 4, 2});
+
+    auto plain = std::make_shared<Image>(right);
+    plain->setSmoothing(TextureSmoothing::None);
+    plain->setScale(20);  // 40x40
+    auto framed = std::make_shared<Image>(trimmed);
+    framed->setSmoothing(TextureSmoothing::None);
+    framed->setScale(20);  // 80x40, blue only in its right half
+    framed->setPosition(100, 0);
+    EXPECT_FLOAT_EQ(framed->width(), 80);
+    engine->stage().addChild(plain);
+    engine->stage().addChild(framed);
+    engine->render();
+    EXPECT_EQ(framePixel(5, 5), 0x0000ffu);
+    EXPECT_EQ(framePixel(35, 35), 0x0000ffu);
+    EXPECT_EQ(framePixel(110, 20), 0x000000u);  // the trimmed margin draws nothing
+    EXPECT_EQ(framePixel(150, 20), 0x0000ffu);
+}
+
+TEST_F(RenderTest, DisposedTexturesDrawNothingAndCostNoCall) {
+    auto t = solid(0xff0000);
+    auto image = std::make_shared<Image>(t);
+    image->setScale(10);
+    t->dispose();
+    t->dispose();
+    EXPECT_EQ(drawCallsFor({image}), 0);
+    EXPECT_EQ(framePixel(5, 5), 0x000000u);
+}
+
+}  // namespace
