@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform::display {
+
+enum class VAlign { Top, Center, Bottom };
+
+}  // namespace platform::display
