@@ -16,6 +16,12 @@ public:
     Juggler(const Juggler&) = delete;
     Juggler& operator=(const Juggler&) = delete;
 
+    // The app's one juggler, which the frame loop drives and every view animates with.
+    static Juggler& main() {
+        static Juggler juggler;
+        return juggler;
+    }
+
     void advanceTime(double seconds);
     void add(std::shared_ptr<Tween> tween);
     // Makes and adds a tween; the reference is for configuring it right away.

@@ -1,0 +1,55 @@
+#include "tarvo/puzzle/PuzzleAppMain.h"
+
+#include "kslib/utils/StageProvider.h"
+#include "platform/display/NativeStage.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Scheduler.h"
+#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/InitView.h"
+#include "tarvo/puzzle/LogicalStage.h"
+#include "tarvo/puzzle/PuzzleAppStartup.h"
+#include "tarvo/puzzle/utils/Trace.h"
+
+namespace tarvo::puzzle {
+
+PuzzleAppMain::PuzzleAppMain(platform::display::NativeStage& nativeStage, platform::runtime::Application& application,
+                             platform::runtime::Scheduler& scheduler)
+    : _scheduler(scheduler) {
+    kslib::utils::StageProvider::stage = &nativeStage;
+    const int fw = nativeStage.fullScreenWidth();
+    const int fh = nativeStage.fullScreenHeight();
+
+    // Decided against 1024 device pixels, before the logical size exists.
+    _splash = std::make_unique<PuzzleAppStartup>(fw > AppConstants::APP_WIDTH);
+
+    const auto logical = LogicalStage::forScreen(fw, fh);
+    AppConstants::APP_WIDTH = logical.width;
+    AppConstants::APP_HEIGHT = logical.height;
+    const platform::display::Rect viewport{static_cast<float>(logical.viewportX), static_cast<float>(logical.viewportY),
+                                           static_cast<float>(logical.viewportWidth),
+                                           static_cast<float>(logical.viewportHeight)};
+    InitView::engineContentScaleFactor = logical.contentScaleFactor();
+    InitView::engineViewportWidth = logical.viewportWidth;
+    InitView::engineViewportHeight = logical.viewportHeight;
+
+    _engine = std::make_unique<platform::display::Engine>(
+        nativeStage, [] { return std::make_shared<InitView>(); }, viewport);
+    _engine->setStageSize(static_cast<float>(logical.width), static_cast<float>(logical.height));
+    _connections += _engine->contextCreated.addOnce([this] { onContextCreated(); });
+
+    _connections += application.deactivated.add([this] { _engine->stop(); });
+    _connections += application.activated.add([this] { _engine->start(); });
+}
+
+PuzzleAppMain::~PuzzleAppMain() { _scheduler.cancelTarget(this); }
+
+InitView* PuzzleAppMain::root() const { return dynamic_cast<InitView*>(_engine->root().get()); }
+
+void PuzzleAppMain::onContextCreated() {
+    // Counted in frames, not time, whatever the atlas load is doing.
+    _scheduler.delayFrames(10, [this] { _splash.reset(); }, this);
+    trace("PuzzleAppMain :: onContextCreated :: analytics is not supported on this device");
+    if (!_engine->isStarted()) _engine->start();
+}
+
+}  // namespace tarvo::puzzle

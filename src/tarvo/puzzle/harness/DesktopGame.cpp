@@ -1,0 +1,106 @@
+#include "tarvo/puzzle/harness/DesktopGame.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/display/Engine.h"
+#include "platform/display/NativeStage.h"
+#include "platform/motion/Juggler.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/DeviceInfo.h"
+#include "platform/runtime/Directories.h"
+#include "platform/runtime/FrameLoop.h"
+#include "tarvo/puzzle/Assets.h"
+#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/InitView.h"
+#include "tarvo/puzzle/PuzzleAppMain.h"
+#include "tarvo/puzzle/harness/ScriptRunner.h"
+#include "tarvo/puzzle/utils/RandomSource.h"
+#include "tarvo/puzzle/utils/Trace.h"
+#include "tarvo/puzzle/view/navigation/NavigationView.h"
+
+namespace tarvo::puzzle::harness {
+
+DesktopGame::~DesktopGame() {
+    _runner.reset();
+    _app.reset();
+    Assets::getInstance().setMainQueue(nullptr);
+    if (_audio) Mix_CloseAudio();
+}
+
+std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, std::optional<Script> script,
+                                                 std::string& error) {
+    std::unique_ptr<DesktopGame> game(new DesktopGame());
+    game->_options = options;
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!options.storageDir.empty()) platform::runtime::Directories::setStorageDirectory(options.storageDir);
+    if (!options.locale.empty()) platform::runtime::DeviceInfo::setLanguageCode(options.locale);
+    platform::runtime::DeviceInfo::setScreenSize(options.screenWidth, options.screenHeight);
+    if (options.seed) RandomSource::seed(*options.seed);
+
+    std::string deployError;
+    const std::string deployPath =
+        options.deployPath.empty() ? Assets::appPath("deploy.json").string() : options.deployPath;
+    DeploySettings::current() = DeploySettings::load(deployPath, deployError);
+    if (!deployError.empty()) std::cerr << "pelmor: " << deployError << "; using built-in defaults\n";
+    DeploySettings::current().applyToAppConstants();
+
+    platform::display::NativeStage::Options screen;
+    screen.fullScreenWidth = options.screenWidth;
+    screen.fullScreenHeight = options.screenHeight;
+    screen.headless = options.headless;
+    game->_nativeStage = platform::display::NativeStage::create(screen, error);
+    if (!game->_nativeStage) return nullptr;
+    if (!options.headless) {
+        // SDL falls back to a driver that shows nothing when there is no display.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+            error = "no display to open a window on (video driver '" + driver + "')";
+            return nullptr;
+        }
+    }
+
+    // Sound is optional: a machine without an audio device plays silently.
+    game->_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!game->_audio) trace(std::string("DesktopGame :: create :: audio unavailable: ") + SDL_GetError());
+
+    using platform::runtime::FrameLoop;
+    game->_loop = std::make_unique<FrameLoop>(options.headless ? FrameLoop::Mode::FixedStep : FrameLoop::Mode::RealTime);
+    game->_application = std::make_unique<platform::runtime::Application>();
+    Assets::getInstance().setMainQueue(&game->_loop->queue());
+    game->_app = std::make_unique<PuzzleAppMain>(*game->_nativeStage, *game->_application, game->_loop->scheduler());
+
+    auto* g = game.get();
+    auto& engine = g->_app->engine();
+    g->_loop->addEventHandler([g, &engine](const SDL_Event& e) {
+        g->_application->handleEvent(e);
+        engine.handleEvent(e);
+    });
+    g->_loop->addPhase([](double dt) { platform::motion::Juggler::main().advanceTime(dt); });
+    g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
+    g->_loop->addPhase([&engine](double) { engine.render(); });
+    if (script) {
+        g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine, *g->_nativeStage,
+                                                    [g] { return g->activeScreenId(); });
+        g->_loop->addPhase([g](double) { g->_runner->step(); });
+    }
+    return game;
+}
+
+std::string DesktopGame::activeScreenId() const {
+    auto* root = _app->root();
+    return root && root->navigationView() ? root->navigationView()->activeScreenID() : std::string();
+}
+
+int DesktopGame::run() {
+    _loop->run(static_cast<std::uint64_t>(_options.maxFrames));
+    return _runner && _runner->failed() ? 1 : 0;
+}
+
+}  // namespace tarvo::puzzle::harness

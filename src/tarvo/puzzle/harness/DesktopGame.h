@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tarvo/puzzle/harness/LaunchOptions.h"
+#include "tarvo/puzzle/harness/Script.h"
+
+namespace platform::display {
+class NativeStage;
+}
+namespace platform::runtime {
+class Application;
+class FrameLoop;
+}  // namespace platform::runtime
+
+namespace tarvo::puzzle {
+class PuzzleAppMain;
+}
+
+namespace tarvo::puzzle::harness {
+
+class ScriptRunner;
+
+// The game on a desktop: the device screen, the frame loop and the app, wired in the
+// frame order input, completions, timers, tweens, frame events, drawing, script.
+class DesktopGame {
+public:
+    ~DesktopGame();
+
+    // Null with `error` when the screen can't be made.
+    static std::unique_ptr<DesktopGame> create(const LaunchOptions& options, std::optional<Script> script,
+                                               std::string& error);
+
+    // Runs until the player quits, the script ends or the frame limit; the process's exit code.
+    int run();
+
+    platform::runtime::FrameLoop& loop() { return *_loop; }
+    PuzzleAppMain& app() { return *_app; }
+    // The navigator's active screen id, or "" before the navigation view exists.
+    std::string activeScreenId() const;
+
+private:
+    DesktopGame() = default;
+
+    LaunchOptions _options;
+    std::unique_ptr<platform::display::NativeStage> _nativeStage;
+    std::unique_ptr<platform::runtime::FrameLoop> _loop;
+    std::unique_ptr<platform::runtime::Application> _application;
+    std::unique_ptr<PuzzleAppMain> _app;
+    std::unique_ptr<ScriptRunner> _runner;
+    bool _audio = false;
+};
+
+}  // namespace tarvo::puzzle::harness

@@ -1,0 +1,173 @@
+#include "tarvo/puzzle/harness/ScriptRunner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Engine.h"
+#include "platform/display/NativeStage.h"
+#include "platform/display/Stage.h"
+#if __has_include("platform/display/TextField.h")
+#include "platform/display/TextField.h"
+#define PELMOR_HAS_TEXT 1
+#endif
+#include "platform/display/TouchProcessor.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace tarvo::puzzle::harness {
+
+using Kind = ScriptCommand::Kind;
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
+
+namespace {
+// Touch ids of scripted fingers, apart from the mouse's and real fingers'.
+constexpr int kFinger1 = 9001;
+constexpr int kFinger2 = 9002;
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
+                           platform::display::NativeStage& nativeStage, std::function<std::string()> activeScreenId)
+    : _script(std::move(script)),
+      _loop(loop),
+      _engine(engine),
+      _nativeStage(nativeStage),
+      _activeScreenId(std::move(activeScreenId)) {}
+
+void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+    _failed = true;
+    _failure = "script line " + std::to_string(c.line) + " failed: " + why;
+    std::cerr << _failure << '\n';
+    _loop.quit();
+}
+
+void ScriptRunner::step() {
+    if (_failed) return;
+    while (_next < _script.commands.size()) {
+        const auto& c = _script.commands[_next];
+        if (_commandStartMs < 0) _commandStartMs = _loop.clock().nowMs();
+        const bool done = runCommand(c);
+        if (_failed) return;
+        if (!done) {
+            ++_framesInCommand;
+            return;
+        }
+        ++_next;
+        _framesInCommand = 0;
+        _commandStartMs = -1;
+        // Checks and screenshots take no frame of their own; input and waits do.
+        if (c.kind != Kind::Screenshot && c.kind != Kind::ExpectScreen && c.kind != Kind::ExpectText) return;
+    }
+    _loop.quit();
+}
+
+bool ScriptRunner::runCommand(const ScriptCommand& c) {
+    auto& touches = _engine.touchProcessor();
+    const double elapsedMs = _loop.clock().nowMs() - _commandStartMs;
+    switch (c.kind) {
+        case Kind::Wait:
+            if (c.waitInSeconds) return elapsedMs >= c.seconds * 1000.0;
+            return _framesInCommand >= c.frames;
+        case Kind::Tap:
+            if (_framesInCommand == 0) {
+                touches.beginTouch(kFinger1, static_cast<float>(c.x1), static_cast<float>(c.y1));
+                return false;
+            }
+            touches.endTouch(kFinger1, static_cast<float>(c.x1), static_cast<float>(c.y1));
+            return true;
+        case Kind::Drag: {
+            const int n = _framesInCommand;
+            if (n == 0) {
+                touches.beginTouch(kFinger1, static_cast<float>(c.x1), static_cast<float>(c.y1));
+                return false;
+            }
+            const double t = std::min(1.0, static_cast<double>(n) / c.frames);
+            const auto x = static_cast<float>(c.x1 + (c.x2 - c.x1) * t);
+            const auto y = static_cast<float>(c.y1 + (c.y2 - c.y1) * t);
+            if (n < c.frames) {
+                touches.moveTouch(kFinger1, x, y);
+                return false;
+            }
+            touches.endTouch(kFinger1, x, y);
+            return true;
+        }
+        case Kind::Pinch: {
+            const int n = _framesInCommand;
+            const double t = std::min(1.0, static_cast<double>(n) / c.frames);
+            const double half = (c.x2 + (c.y2 - c.x2) * t) / 2;
+            const auto ax = static_cast<float>(c.x1 - half), bx = static_cast<float>(c.x1 + half);
+            const auto y = static_cast<float>(c.y1);
+            if (n == 0) {
+                touches.beginTouch(kFinger1, ax, y);
+                touches.beginTouch(kFinger2, bx, y);
+                return false;
+            }
+            if (n < c.frames) {
+                touches.moveTouch(kFinger1, ax, y);
+                touches.moveTouch(kFinger2, bx, y);
+                return false;
+            }
+            touches.endTouch(kFinger1, ax, y);
+            touches.endTouch(kFinger2, bx, y);
+            return true;
+        }
+        case Kind::Key: {
+            const SDL_Keycode key = SDL_GetKeyFromName(c.text.c_str());
+            if (key == SDLK_UNKNOWN) {
+                fail(c, "unknown key name '" + c.text + "'");
+                return true;
+            }
+            for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.key.keysym.sym = key;
+                e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+                SDL_PushEvent(&e);
+            }
+            return true;
+        }
+        case Kind::Screenshot: {
+            const std::filesystem::path path(c.text);
+            if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+            if (!_nativeStage.saveScreenshot(c.text)) fail(c, "cannot write screenshot " + c.text);
+            return true;
+        }
+        case Kind::ExpectScreen:
+        case Kind::WaitForScreen: {
+            const std::string shown = _activeScreenId();
+            if (shown == c.text) return true;
+            if (c.kind == Kind::ExpectScreen || elapsedMs >= c.seconds * 1000.0)
+                fail(c, "expected screen '" + c.text + "', shown '" + shown + "'");
+            return false;
+        }
+        case Kind::ExpectText:
+        case Kind::WaitForText: {
+            if (textVisible(_engine.stage(), c.text)) return true;
+            if (c.kind == Kind::ExpectText || elapsedMs >= c.seconds * 1000.0)
+                fail(c, "no visible text '" + c.text + "'");
+            return false;
+        }
+        case Kind::Quit:
+            _next = _script.commands.size();
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::textVisible(const DisplayObject& object, const std::string& text) {
+    if (!object.visible() || object.alpha() <= 0) return false;
+#ifdef PELMOR_HAS_TEXT
+    if (auto* field = dynamic_cast<const platform::display::TextField*>(&object); field && field->text() == text)
+        return true;
+#endif
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (textVisible(*child, text)) return true;
+    return false;
+}
+
+}  // namespace tarvo::puzzle::harness

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tarvo/puzzle/harness/Script.h"
+
+namespace platform::display {
+class DisplayObject;
+class Engine;
+class NativeStage;
+}  // namespace platform::display
+namespace platform::runtime {
+class FrameLoop;
+}
+
+namespace tarvo::puzzle::harness {
+
+// Plays a script against the running game, one step per frame, after the frame has been
+// drawn: touches it starts are seen by the next frame, as real input would be.
+class ScriptRunner {
+public:
+    ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
+                 platform::display::NativeStage& nativeStage, std::function<std::string()> activeScreenId);
+
+    // The frame phase; ends the loop when the script is over or a check failed.
+    void step();
+
+    bool failed() const { return _failed; }
+    const std::string& failure() const { return _failure; }
+
+    // True when a visible text field on the stage shows exactly `text`.
+    static bool textVisible(const platform::display::DisplayObject& root, const std::string& text);
+
+private:
+    void fail(const ScriptCommand& c, const std::string& why);
+    bool runCommand(const ScriptCommand& c);  // true when the command is done
+
+    Script _script;
+    platform::runtime::FrameLoop& _loop;
+    platform::display::Engine& _engine;
+    platform::display::NativeStage& _nativeStage;
+    std::function<std::string()> _activeScreenId;
+
+    std::size_t _next = 0;
+    int _framesInCommand = 0;
+    double _commandStartMs = -1;
+    bool _failed = false;
+    std::string _failure;
+};
+
+}  // namespace tarvo::puzzle::harness
