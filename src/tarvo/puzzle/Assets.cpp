@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/bitmap/CompressedTexture.h"
+#include "platform/display/FontRegistry.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/LoaderQueue.h"
@@ -50,7 +51,10 @@ void Assets::prepareAll() {
 }
 
 void Assets::prepareFonts() {
-    for (const char* key : kFontKeys) _fonts[key] = appPath(std::string("fonts/") + key + ".ttf");
+    for (const char* key : kFontKeys) {
+        _fonts[key] = appPath(std::string("fonts/") + key + ".ttf");
+        platform::display::FontRegistry::registerFont(key, _fonts[key].string());
+    }
 }
 
 void Assets::prepareSounds() {

@@ -10,10 +10,7 @@
 #include "platform/display/Engine.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Stage.h"
-#if __has_include("platform/display/TextField.h")
 #include "platform/display/TextField.h"
-#define PELMOR_HAS_TEXT 1
-#endif
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/FrameLoop.h"
 
@@ -160,10 +157,8 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
 
 bool ScriptRunner::textVisible(const DisplayObject& object, const std::string& text) {
     if (!object.visible() || object.alpha() <= 0) return false;
-#ifdef PELMOR_HAS_TEXT
     if (auto* field = dynamic_cast<const platform::display::TextField*>(&object); field && field->text() == text)
         return true;
-#endif
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
         for (const auto& child : container->children())
             if (textVisible(*child, text)) return true;
