@@ -1,0 +1,16 @@
+#include "tarvo/puzzle/model/SoundManager.h"
+
+#include <SDL_mixer.h>
+
+#include "tarvo/puzzle/Assets.h"
+
+namespace tarvo::puzzle {
+
+void SoundManager::playClickSound() {
+    Mix_Chunk* click = Assets::getInstance().getSound("buttonClick");
+    if (!click) return;  // no audio device
+    const int channel = Mix_PlayChannel(-1, click, 0);
+    if (channel >= 0) Mix_Volume(channel, MIX_MAX_VOLUME / 10);
+}
+
+}  // namespace tarvo::puzzle
