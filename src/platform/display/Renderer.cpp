@@ -54,8 +54,15 @@ Renderer::~Renderer() {
 }
 
 void Renderer::renderObject(DisplayObject& object, const Matrix& parentMatrix, float alpha, BlendMode blendMode) {
-    if (object.visible() && object.alpha() > 0 && object.scaleX() != 0 && object.scaleY() != 0) {
-        RenderState state{object.transformationMatrix().concat(parentMatrix), alpha * object.alpha(),
+    if (object.scaleX() != 0 && object.scaleY() != 0)
+        renderObjectAt(object, object.transformationMatrix().concat(parentMatrix), alpha, blendMode);
+    else
+        flush();
+}
+
+void Renderer::renderObjectAt(DisplayObject& object, const Matrix& objectMatrix, float alpha, BlendMode blendMode) {
+    if (object.visible() && object.alpha() > 0) {
+        RenderState state{objectMatrix, alpha * object.alpha(),
                           object.blendMode() == BlendMode::Auto ? blendMode : object.blendMode()};
         object.render(*this, state);
     }

@@ -34,6 +34,9 @@ public:
     // through `parentMatrix`, then flushes. Invisible and transparent objects are skipped.
     void renderObject(DisplayObject& object, const Matrix& parentMatrix, float alpha = 1,
                       BlendMode blendMode = BlendMode::Normal);
+    // The same with the object's own transform replaced by `objectMatrix` (its space to device pixels).
+    void renderObjectAt(DisplayObject& object, const Matrix& objectMatrix, float alpha = 1,
+                        BlendMode blendMode = BlendMode::Normal);
 
     // Queues one quad; corners top-left, top-right, bottom-left, bottom-right. A null
     // texture draws a solid quad.

@@ -80,8 +80,8 @@ struct StageFixture : ::testing::Test {
     }
     void record(const std::shared_ptr<DisplayObject>& o) {
         for (auto* type : {&Event::ADDED_TO_STAGE, &Event::REMOVED_FROM_STAGE, &Event::ADDED, &Event::REMOVED})
-            o->addEventListener(*type, [this, o, type](Event& e) {
-                if (e.currentTarget() == o.get()) log.push_back(*type + " " + o->name());
+            o->addEventListener(*type, [this, o = o.get(), type](Event& e) {
+                if (e.currentTarget() == o) log.push_back(*type + " " + o->name());
             });
     }
 };

@@ -70,10 +70,10 @@ struct Chain {
         bottom->setName("bottom");
     }
     void listen(const std::shared_ptr<Sprite>& s, std::function<void(Event&)> extra = {}) {
-        s->addEventListener("e", [this, s, extra](Event& e) {
+        s->addEventListener("e", [this, s = s.get(), extra](Event& e) {
             auto* target = static_cast<DisplayObject*>(e.target());
             log.push_back(s->name() + "<" + target->name());
-            EXPECT_EQ(e.currentTarget(), s.get());
+            EXPECT_EQ(e.currentTarget(), s);
             if (extra) extra(e);
         });
     }

@@ -10,6 +10,7 @@
 #include "platform/display/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 
@@ -144,6 +145,44 @@ TEST_F(RenderTest, SubTexturesAndTrimmedFramesSampleTheirRegion) {
     EXPECT_EQ(framePixel(35, 35), 0x0000ffu);
     EXPECT_EQ(framePixel(110, 20), 0x000000u);  // the trimmed margin draws nothing
     EXPECT_EQ(framePixel(150, 20), 0x0000ffu);
+}
+
+TEST_F(RenderTest, RenderTexturesKeepWhatIsDrawnAndShowItBlendedCorrectly) {
+    auto canvas = RenderTexture::create(native.displayRenderer(), 20, 10, 2);  // 40x20 pixels
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->nativeWidth(), 40);
+    Quad red(5, 10, 0xff0000);
+    red.setX(10);  // its own position counts: logical 10..15, pixels 20..30
+    red.setAlpha(0.5f);
+    canvas->draw(red);
+    Quad green(5, 5, 0x00ff00);
+    Matrix moved = Matrix::translation(0, 5);  // in place of its own transform
+    canvas->draw(green, &moved);
+
+    std::vector<std::uint8_t> px = canvas->readPixels();
+    ASSERT_EQ(px.size(), 40u * 20 * 4);
+    auto at = [&](int x, int y) { return &px[(y * 40 + x) * 4]; };
+    EXPECT_NEAR(at(25, 5)[0], 128, 2);  // half red, premultiplied
+    EXPECT_NEAR(at(25, 5)[3], 128, 2);
+    EXPECT_EQ(at(5, 15)[1], 255);  // green, from the given matrix
+    EXPECT_EQ(at(5, 5)[3], 0);     // untouched: transparent
+
+    // Shown over white, half-transparent red must come out as pink, not darker.
+    engine->stage().setColor(0xffffff);
+    auto shown = std::make_shared<Image>(canvas);
+    shown->setScale(4);  // 80x40 on screen
+    engine->stage().addChild(shown);
+    engine->render();
+    std::uint32_t pink = framePixel(50, 20);
+    EXPECT_EQ(pink >> 16, 0xffu);
+    EXPECT_NEAR((pink >> 8) & 0xff, 127, 3);
+    EXPECT_EQ(framePixel(10, 10), 0xffffffu);
+    EXPECT_EQ(framePixel(10, 30), 0x00ff00u);
+
+    canvas->clear(0x0000ff, 1);
+    px = canvas->readPixels();
+    EXPECT_EQ(at(0, 0)[2], 255);
+    EXPECT_EQ(at(0, 0)[3], 255);
 }
 
 TEST_F(RenderTest, DisposedTexturesDrawNothingAndCostNoCall) {
