@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/display/Renderer.h"
 
@@ -17,6 +18,15 @@ std::unique_ptr<NativeStage> NativeStage::create(const Options& options, std::st
         return nullptr;
     }
     stage->_ownsVideo = true;
+    if (!options.headless) {
+        // Without a display SDL quietly falls back to a driver that shows nothing.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string name = driver ? driver : "";
+        if (name == "offscreen" || name == "dummy" || name == "evdev" || name == "KMSDRM") {
+            error = "no display to open a window on (video driver '" + name + "')";
+            return nullptr;
+        }
+    }
     stage->_width = options.fullScreenWidth;
     stage->_height = options.fullScreenHeight;
     Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

@@ -5,6 +5,7 @@
 
 #include "GpuFixture.h"
 #include "platform/display/Engine.h"
+#include "platform/display/NativeStage.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 
@@ -65,6 +66,21 @@ TEST_F(EngineTest, ContentScaleFactorIsViewportWidthOverStageWidth) {
     EXPECT_FLOAT_EQ(engine.contentScaleFactor(), 1);
     engine.setStageSize(1024, 768);
     EXPECT_FLOAT_EQ(engine.contentScaleFactor(), 0.78125f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, AWindowWithoutADisplayIsAClearErrorNotACrash) {
+    // The tests run on the offscreen driver: there is nothing to show a window on.
+    std::string error;
+    auto windowed = NativeStage::create({640, 480, false, "windowed"}, error);
+    EXPECT_EQ(windowed, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    // The hidden stage of the other tests is unharmed.
+    EXPECT_EQ(native.fullScreenWidth(), 320);
+    EXPECT_NE(native.renderer(), nullptr);
 }
 
 }  // namespace
