@@ -1,18 +1,44 @@
 #include "platform/display/NativeStage.h"
 
 #include <SDL2/SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "platform/display/Renderer.h"
 
 namespace platform::display {
 
+namespace {
+
+std::set<std::string> loadedLibraries() {
+    std::set<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The GL driver libraries that SDL loads stay loaded until the process ends: unloaded at
+// shutdown, they would leave their allocations unreachable and nameless for the leak checker.
+void keepLoaded(const std::set<std::string>& before) {
+    for (const std::string& name : loadedLibraries())
+        if (!before.contains(name)) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
+
 std::unique_ptr<NativeStage> NativeStage::create(const Options& options, std::string& error) {
     // Set before SDL starts; SDL_VIDEODRIVER in the environment still wins.
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     std::unique_ptr<NativeStage> stage(new NativeStage());
+    const std::set<std::string> librariesBefore = loadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: cannot start SDL video: ") + SDL_GetError();
         return nullptr;
@@ -47,6 +73,7 @@ std::unique_ptr<NativeStage> NativeStage::create(const Options& options, std::st
         error = std::string("no GPU renderer (opengles2 or opengl): ") + SDL_GetError();
         return nullptr;
     }
+    keepLoaded(librariesBefore);
     stage->_renderer = std::make_unique<Renderer>(stage->_sdl);
     stage->_retainFrames = options.headless;
     return stage;

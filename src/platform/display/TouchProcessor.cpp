@@ -30,8 +30,8 @@ void TouchProcessor::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
             // SDL mirrors fingers as mouse events too; the fingers come on their own.
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             bool motion = event.type == SDL_MOUSEMOTION;
+            if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) return;
             if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
             _mouse = deviceToStage(motion ? Point{float(event.motion.x), float(event.motion.y)}
                                           : Point{float(event.button.x), float(event.button.y)});

@@ -8,9 +8,14 @@ namespace display_test {
 
 namespace {
 
-// Never destroyed: unloading the GL driver at exit would leave its allocations
-// without symbols for the leak checker.
-platform::display::NativeStage* stage = nullptr;
+std::unique_ptr<platform::display::NativeStage> stage;
+
+class GpuEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { stage.reset(); }
+};
+
+[[maybe_unused]] auto* environment = ::testing::AddGlobalTestEnvironment(new GpuEnvironment);
 
 }  // namespace
 
@@ -18,7 +23,7 @@ platform::display::NativeStage& nativeStage() {
     if (!stage) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        stage = platform::display::NativeStage::create({320, 240, true, "display tests"}, error).release();
+        stage = platform::display::NativeStage::create({320, 240, true, "display tests"}, error);
         if (!stage) throw std::runtime_error("no GPU stage for the tests: " + error);
     }
     return *stage;
