@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
 #include <vector>
 
 #include "platform/display/TextureAtlas.h"
@@ -54,6 +57,22 @@ TEST(Texture, SubTexturesOfSubTexturesMapIntoTheBase) {
     EXPECT_EQ(inner->uvRect(), (Rect{0.75f, 0.5f, 0.25f, 0.25f}));
     base->dispose();
     EXPECT_TRUE(inner->isDisposed());  // sub-textures share the base's pixels
+}
+
+TEST(Texture, FromFileMeasuresThePictureAtItsScale) {
+    auto path = std::filesystem::temp_directory_path() / "display_texture_test.png";
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(picture, path.string().c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    auto texture = Texture::fromFile(path.string(), 2);
+    ASSERT_TRUE(texture);
+    EXPECT_FLOAT_EQ(texture->width(), 100);
+    EXPECT_FLOAT_EQ(texture->height(), 30);
+    EXPECT_EQ(texture->nativeWidth(), 200);
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(Texture::fromFile(path.string()), nullptr);  // gone: null, no crash
 }
 
 }  // namespace
