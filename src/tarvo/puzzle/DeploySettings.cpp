@@ -12,6 +12,15 @@ void readText(const nlohmann::json& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_string()) out = it->get<std::string>();
 }
+
+void readTexts(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return;
+    std::vector<std::string> texts;
+    for (const auto& v : *it)
+        if (v.is_string()) texts.push_back(v.get<std::string>());
+    out = std::move(texts);
+}
 }  // namespace
 
 DeploySettings DeploySettings::load(const std::string& path, std::string& error) {
@@ -31,6 +40,12 @@ DeploySettings DeploySettings::load(const std::string& path, std::string& error)
     readText(j, "appStoreId", s.appStoreId);
     readText(j, "facebookAppId", s.facebookAppId);
     readText(j, "pushSenderId", s.pushSenderId);
+    readText(j, "contentServer", s.contentServer);
+    readText(j, "facebookBonusPuzzleId", s.facebookBonusPuzzleId);
+    readText(j, "seasonalPackId", s.seasonalPackId);
+    readTexts(j, "seasonalPuzzleIds", s.seasonalPuzzleIds);
+    readText(j, "cacheCipherKey", s.cacheCipherKey);
+    readText(j, "facebookGraphUrl", s.facebookGraphUrl);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarvo::puzzle {
 
@@ -12,6 +13,19 @@ struct DeploySettings {
     std::string appStoreId;
     std::string facebookAppId;
     std::string pushSenderId;
+
+    // The content server's base address (scheme, host, slash): the catalogue lives below
+    // it, and a plain catalogue cache is recognised by holding it.
+    std::string contentServer = "http://127.0.0.1:8765/";
+    // The catalogue id of the puzzle that a Facebook login unlocks.
+    std::string facebookBonusPuzzleId = "pm_bonus_facebook";
+    // The seasonal series: its pack and its puzzles.
+    std::string seasonalPackId = "pm_nivol_pack";
+    std::vector<std::string> seasonalPuzzleIds = {"pm_nivol_01", "pm_nivol_02", "pm_nivol_03"};
+    // The 18-character text the key of the older, enciphered catalogue cache is made from.
+    std::string cacheCipherKey = "tarvo-pelmor-cache";
+    // The public graph address of the social network; a user's picture is at <this><id>/picture.
+    std::string facebookGraphUrl = "https://graph.facebook.com/";
 
     // Missing keys keep their defaults; a missing or unreadable file gives the defaults
     // and an explanation in `error`.

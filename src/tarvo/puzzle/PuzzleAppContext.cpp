@@ -4,6 +4,11 @@
 #include "platform/display/Stage.h"
 #include "tarvo/puzzle/InitMediator.h"
 #include "tarvo/puzzle/InitView.h"
+#include "tarvo/puzzle/controller/ConfigLoadCommand.h"
+#include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/signals/ConfigChangedSignal.h"
+#include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
@@ -33,11 +38,22 @@ void PuzzleAppContext::startup() {
     frameworkStartup();
 }
 
-void PuzzleAppContext::mapSignals() { _injector.mapSingleton<NavigationSignal>(); }
+void PuzzleAppContext::mapSignals() {
+    _injector.mapSingleton<ConfigChangedSignal>();
+    _injector.mapSingleton<NavigationSignal>();
+}
 
-void PuzzleAppContext::mapCommands() {}
+void PuzzleAppContext::mapCommands() { _commandMap.mapSignal<ConfigLoadSignal, ConfigLoadCommand>(); }
 
-void PuzzleAppContext::mapModels() {}
+void PuzzleAppContext::mapModels() {
+    // The platform facilities first: Config's catalogue client takes them when injected.
+    if (s_nativeAlert) _injector.mapValue(s_nativeAlert);
+    if (s_httpTransport) _injector.mapValue(s_httpTransport);
+    // Made eagerly, before any mediator: the one Config of the run.
+    auto config = std::make_shared<Config>();
+    _injector.injectInto(*config);
+    _injector.mapValue(config);
+}
 
 void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<InitView, InitMediator>();
@@ -46,7 +62,11 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<NavigationView, NavigationMediator>();
 }
 
-void PuzzleAppContext::mapServices() {}
+void PuzzleAppContext::mapServices() {
+    auto dialogService = _injector.instantiate<DialogService>();
+    dialogService->init();
+    _injector.mapValue(dialogService);
+}
 
 void PuzzleAppContext::frameworkStartup() {
     // Every view that joins the stage below the context view from now on gets its mediator

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/display/DisplayObject.h"
+#include "platform/runtime/HttpTransport.h"
+#include "platform/services/NativeAlert.h"
 #include "platform/wiring/CommandMap.h"
 #include "platform/wiring/Connection.h"
 #include "platform/wiring/Injector.h"
@@ -20,6 +24,15 @@ public:
     void startup();
     bool started() const { return _started; }
 
+    // The platform facilities the context hands out, given by the entry point before the
+    // context starts. Without them the catalogue is never fetched and no alert is shown.
+    static void setNativeAlert(std::shared_ptr<platform::services::NativeAlert> alert) {
+        s_nativeAlert = std::move(alert);
+    }
+    static void setHttpTransport(std::shared_ptr<platform::runtime::HttpTransport> transport) {
+        s_httpTransport = std::move(transport);
+    }
+
     platform::wiring::Injector& injector() { return _injector; }
     platform::wiring::MediatorMap& mediatorMap() { return _mediatorMap; }
 
@@ -30,6 +43,9 @@ private:
     void mapViews();
     void mapServices();
     void frameworkStartup();
+
+    static inline std::shared_ptr<platform::services::NativeAlert> s_nativeAlert;
+    static inline std::shared_ptr<platform::runtime::HttpTransport> s_httpTransport;
 
     platform::display::DisplayObject* _contextView;
     platform::wiring::Injector _injector;

@@ -35,6 +35,8 @@ PuzzleAppMain::PuzzleAppMain(platform::display::NativeStage& nativeStage, platfo
     _engine = std::make_unique<platform::display::Engine>(
         nativeStage, [] { return std::make_shared<InitView>(); }, viewport);
     _engine->setStageSize(static_cast<float>(logical.width), static_cast<float>(logical.height));
+    // A desktop aid: Ctrl mirrors the pointer as a second finger.
+    _engine->touchProcessor().setSimulateMultitouch(true);
     _connections += _engine->contextCreated.addOnce([this] { onContextCreated(); });
 
     _connections += application.deactivated.add([this] { _engine->stop(); });

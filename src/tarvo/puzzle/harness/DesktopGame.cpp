@@ -57,13 +57,6 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     screen.headless = options.headless;
     game->_nativeStage = platform::display::NativeStage::create(screen, error);
     if (!game->_nativeStage) return nullptr;
-    if (!options.headless) {
-        // SDL falls back to a driver that shows nothing when there is no display.
-        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
-            error = "no display to open a window on (video driver '" + driver + "')";
-            return nullptr;
-        }
     }
 
     // Sound is optional: a machine without an audio device plays silently.

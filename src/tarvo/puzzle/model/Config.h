@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Json.h"
+#include "platform/wiring/Connection.h"
+#include "platform/wiring/Injector.h"
+#include "platform/wiring/Signal.h"
+#include "tarvo/puzzle/model/vo/SaveFileEntry.h"
+#include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
+
+namespace tarvo::puzzle {
+
+class ConfigChangedSignal;
+class ConfigLoadSignal;
+class PuzzlePackService;
+
+// The central model: the locale texts, the settings values, the catalogue and the saved
+// games, and the start-up load chain that fills them (locale texts, settings file,
+// catalogue, saved games), whose stages are reported on ConfigLoadSignal.
+class Config {
+public:
+    // What the settings file says; an unset or empty value falls back to its default.
+    struct AppSettingsValues {
+        std::optional<std::string> language;
+        std::optional<std::string> difficulty;
+        std::optional<std::string> background;
+    };
+    using SaveFileList = std::vector<SaveFileEntry>;
+    // nullopt: there is no (readable) settings file.
+    using SettingsReader = std::function<std::optional<AppSettingsValues>()>;
+    // nullopt: there is no save folder, and the list stays as it was.
+    using SavedGamesScanner = std::function<std::optional<SaveFileList>(const PuzzleConfigVO* catalogue)>;
+
+    Config();
+    ~Config();
+    Config(const Config&) = delete;
+    Config& operator=(const Config&) = delete;
+
+    // ConfigLoadSignal and ConfigChangedSignal, and the catalogue client's HttpTransport
+    // and NativeAlert when they are mapped.
+    void inject(platform::wiring::Injector& injector);
+
+    // The first call runs the load chain; every later one reports "savedFilesLoaded",
+    // and so "configLoadComplete", before it returns.
+    void init();
+    void buildLocales();
+    void buildAppSettings();
+    // (Re)loads the catalogue; each delivery reports "puzzleSettingsBuilt".
+    void buildPuzzleSettings();
+    // Scans the saved games against the current catalogue and reports "savedFilesLoaded".
+    void buildGetSavedFiles();
+
+    // The text of that id in the current locale (the last entry of the id wins), or a
+    // text that names the missing id.
+    std::string getTextById(std::string_view id) const;
+    // The current locale's block of the locales document; null before init() or for a
+    // locale the document lacks.
+    const platform::runtime::Json::Value* language() const;
+
+    // Setting a new locale or difficulty dispatches ConfigChangedSignal; the same value does nothing.
+    const std::string& locale() const { return _locale; }
+    void setLocale(const std::string& value);
+    const std::string& difficulty() const { return _difficulty; }
+    void setDifficulty(const std::string& value);
+    // No signal.
+    const std::string& background() const { return _background; }
+    void setBackground(const std::string& value) { _background = value; }
+
+    // Null until the first catalogue arrives.
+    const std::shared_ptr<PuzzleConfigVO>& puzzleConfigVO() const { return _puzzleConfigVO; }
+    // For a screen's change (the bonus unlock): always dispatches ConfigChangedSignal and
+    // rewrites the cache, also for the record already held.
+    void setPuzzleConfigVO(std::shared_ptr<PuzzleConfigVO> value);
+
+    // nullopt until a scan found a save folder.
+    const std::optional<SaveFileList>& saveFileArray() const { return _saveFileArray; }
+    void setSaveFileArray(std::optional<SaveFileList> value) { _saveFileArray = std::move(value); }
+
+    // Starts the client's version test and returns false at once; the answer comes on
+    // versionCheckedSignal (true: the server has a newer catalogue), or never.
+    bool checkIfNewVersionAvailable();
+    platform::wiring::Signal<bool> versionCheckedSignal;
+
+    // The two steps that read the settings file and scan the save folder.
+    SettingsReader settingsReader = readSettingsFile;
+    SavedGamesScanner savedGamesScanner = scanSaveFolder;
+    // storage/config/config.json; a file that is not a JSON object counts as missing.
+    static std::optional<AppSettingsValues> readSettingsFile();
+    // storage/save: every file but folders and ".DS_Store", each re-linked to the
+    // catalogue's record of its puzzle; files that are not JSON objects are skipped.
+    static std::optional<SaveFileList> scanSaveFolder(const PuzzleConfigVO* catalogue);
+
+private:
+    void onPuzzleConfigLoaded(std::shared_ptr<PuzzleConfigVO> record);
+    void dispatchStage(const char* stage);
+    void dispatchChanged();
+
+    std::optional<platform::runtime::Json::Value> _locales;
+    std::string _locale;
+    std::string _difficulty;
+    std::string _background;
+    std::shared_ptr<PuzzleConfigVO> _puzzleConfigVO;
+    std::optional<SaveFileList> _saveFileArray;
+    bool _inited = false;
+
+    std::unique_ptr<PuzzlePackService> _puzzlePackService;
+    platform::wiring::Connection _catalogueConnection;
+    platform::wiring::Connection _versionConnection;
+    std::shared_ptr<ConfigLoadSignal> _configLoadSignal;
+    std::shared_ptr<ConfigChangedSignal> _configChangedSignal;
+};
+
+}  // namespace tarvo::puzzle

@@ -1,0 +1,34 @@
+#include "tarvo/puzzle/model/services/DialogService.h"
+
+#include "tarvo/puzzle/utils/Trace.h"
+
+namespace tarvo::puzzle {
+
+using platform::services::NativeAlert;
+
+DialogService::DialogService(std::shared_ptr<NativeAlert> facility) : _facility(std::move(facility)) {}
+
+void DialogService::inject(platform::wiring::Injector& injector) {
+    if (injector.hasMapping<NativeAlert>()) _facility = injector.getInstance<NativeAlert>();
+}
+
+void DialogService::init() {
+    _ready = _facility != nullptr;
+    if (!_ready) trace("DialogService :: message :: ERROR::no native alert facility");
+}
+
+void DialogService::showAlert(const std::string& title, const std::string& message, const std::string& cancelLabel,
+                              const std::vector<std::string>& otherLabels) {
+    if (!_ready) {
+        trace("DialogService :: showAlert :: not shown, no native alert facility: " + title);
+        return;
+    }
+    std::weak_ptr<char> alive = _alive;
+    _facility->show(title, message, cancelLabel, otherLabels, [this, alive](std::optional<int> buttonIndex) {
+        if (alive.expired()) return;
+        // Last thing done here: a listener may destroy this instance.
+        firsButtonClickedToDismissDialog.dispatch(buttonIndex.value_or(CANCELLED));
+    });
+}
+
+}  // namespace tarvo::puzzle

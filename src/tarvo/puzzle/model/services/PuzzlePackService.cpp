@@ -1,0 +1,211 @@
+#include "tarvo/puzzle/model/services/PuzzlePackService.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/runtime/Cipher.h"
+#include "platform/runtime/DeviceInfo.h"
+#include "platform/runtime/Directories.h"
+#include "platform/runtime/Files.h"
+#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/enum/FileConstants.h"
+#include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/utils/JsonFieldUtil.h"
+#include "tarvo/puzzle/utils/Trace.h"
+
+namespace tarvo::puzzle {
+
+using platform::runtime::Files;
+using platform::runtime::HttpRequest;
+using platform::runtime::HttpResponse;
+using platform::runtime::HttpTransport;
+using platform::runtime::Json;
+using platform::services::NativeAlert;
+
+namespace {
+std::string contentServer() {
+    std::string base = DeploySettings::current().contentServer;
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base;
+}
+
+std::shared_ptr<PuzzleConfigVO> parseCatalogue(const Json::Value& o) {
+    auto record = std::make_shared<PuzzleConfigVO>();
+    record->parseJSON(o);
+    return record;
+}
+}  // namespace
+
+PuzzlePackService::PuzzlePackService(std::shared_ptr<HttpTransport> transport, std::shared_ptr<NativeAlert> alert)
+    : _transport(std::move(transport)), _alert(std::move(alert)) {}
+
+PuzzlePackService::~PuzzlePackService() = default;
+
+void PuzzlePackService::inject(platform::wiring::Injector& injector) {
+    if (injector.hasMapping<HttpTransport>()) _transport = injector.getInstance<HttpTransport>();
+    if (injector.hasMapping<NativeAlert>()) _alert = injector.getInstance<NativeAlert>();
+}
+
+void PuzzlePackService::loadAndParse() { request(); }
+
+void PuzzlePackService::checkNewVersion() {
+    _versionTest = true;
+    request();
+}
+
+void PuzzlePackService::request() {
+    // The kind is taken now, so a full load started while a test runs stays a full load.
+    const bool versionTest = std::exchange(_versionTest, false);
+    if (!_transport) {
+        trace("PuzzlePackService :: request :: no HTTP transport, the catalogue cannot be fetched");
+        return;
+    }
+    HttpRequest request;
+    request.url = catalogueUrl();
+    std::weak_ptr<char> alive = _alive;
+    _transport->send(request, [this, alive, versionTest](const HttpResponse& response) {
+        if (!alive.expired()) onReply(versionTest, response);
+    });
+}
+
+void PuzzlePackService::onReply(bool versionTest, const HttpResponse& response) {
+    if (response.outcome != HttpResponse::Outcome::Completed) return onFailure(response.error);
+    if (response.status < 200 || response.status > 299)
+        return onFailure("HTTP status " + std::to_string(response.status));
+    // A reply that is not a JSON object is a failure too: the chain must not wait for ever.
+    auto reply = Json::parse(response.body);
+    if (!reply || !reply->is_object()) return onFailure("the reply is not a JSON object");
+
+    auto cached = readCache();
+    if (versionTest) {
+        if (!cached) {
+            trace("PuzzlePackService :: onReply :: no cached catalogue to compare with");
+            return;
+        }
+        signalIsNewVersion.dispatch(Json::number(*cached, "version").value_or(0) <
+                                    Json::number(*reply, "version").value_or(0));
+        return;
+    }
+    auto record = parseCatalogue(merge(*reply, cached));
+    savePuzzleConfig(*record);
+    signalComplete.dispatch(record);
+}
+
+void PuzzlePackService::onFailure(const std::string& reason) {
+    trace("PuzzlePackService :: onFailure :: " + reason);
+    if (auto cached = readCache()) {
+        signalComplete.dispatch(parseCatalogue(*cached));
+        return;
+    }
+    showNoInternetAlert();
+}
+
+void PuzzlePackService::showNoInternetAlert() {
+    auto service = std::make_shared<DialogService>(_alert);
+    service->init();
+    _alertServices.push_back(service);
+    // Closed with its button or dismissed without one: either way a new load starts, so
+    // the load chain never waits on an alert that is gone.
+    service->firsButtonClickedToDismissDialog.addOnce([this, done = service.get()](int) {
+        std::erase_if(_alertServices, [done](const auto& s) { return s.get() == done; });
+        loadAndParse();
+    });
+    service->showAlert(noInternetTitle(platform::runtime::DeviceInfo::languageCode()), "", "OK");
+}
+
+void PuzzlePackService::savePuzzleConfig(const PuzzleConfigVO& record) {
+    if (!Files::writeText(cachePath(), Json::write(record.toJSON())))
+        trace("PuzzlePackService :: savePuzzleConfig :: cannot write " + cachePath().string());
+}
+
+Json::Value PuzzlePackService::merge(const Json::Value& server, const std::optional<Json::Value>& cached) {
+    // The server calls its list "puzzles_and_packs"; the record reads "puzzles".
+    Json::Value renamed = server;
+    if (renamed.contains("puzzles_and_packs")) {
+        renamed["puzzles"] = std::move(renamed["puzzles_and_packs"]);
+        renamed.erase("puzzles_and_packs");
+    }
+    if (!cached) return renamed;
+
+    Json::Value result = Json::Value::object();
+    result["puzzles"] = Json::Value::array();
+    if (renamed.contains("version")) result["version"] = renamed["version"];
+
+    // The cached items by id, the first of each id; changed in place like the records they were.
+    Json::Value cachedItems = Json::array(*cached, "puzzles") ? (*cached)["puzzles"] : Json::Value::array();
+    std::unordered_map<std::string, Json::Value*> byId;
+    for (auto& c : cachedItems)
+        if (c.is_object()) byId.emplace(JsonFieldUtil::text(c, "storeKitProductID"), &c);
+
+    const Json::Value* serverItems = Json::array(renamed, "puzzles");
+    if (!serverItems) return result;
+    for (const auto& s : *serverItems) {
+        const auto found = s.is_object() ? byId.find(JsonFieldUtil::text(s, "storeKitProductID")) : byId.end();
+        if (found == byId.end()) {
+            result["puzzles"].push_back(s);
+            continue;
+        }
+        Json::Value& c = *found->second;
+        std::optional<Json::Value> locked;
+        if (const auto sLocked = s.find("isLocked"); sLocked != s.end()) {
+            if (*sLocked == true) {
+                if (const auto cLocked = c.find("isLocked"); cLocked != c.end()) locked = *cLocked;
+            } else {
+                locked = *sLocked;
+            }
+        }
+        const bool cHasAll = std::all_of(s.items().begin(), s.items().end(),
+                                         [&c](const auto& key) { return c.contains(key.key()); });
+        Json::Value sCopy;
+        Json::Value* taken = &c;
+        if (cHasAll) {
+            for (const auto& [key, value] : s.items()) c[key] = value;
+        } else {
+            sCopy = s;
+            taken = &sCopy;
+        }
+        if (locked)
+            (*taken)["isLocked"] = *locked;
+        else
+            taken->erase("isLocked");
+        result["puzzles"].push_back(*taken);
+    }
+    return result;
+}
+
+std::string PuzzlePackService::catalogueUrl() { return contentServer() + "json_app_info/PM"; }
+
+std::filesystem::path PuzzlePackService::cachePath() {
+    return platform::runtime::Directories::storageDirectory() / FileConstants::CONFIG_SAVED_PUZZLE;
+}
+
+std::optional<Json::Value> PuzzlePackService::readCache() {
+    const auto path = cachePath();
+    auto text = Files::readText(path);
+    if (!text) return std::nullopt;
+    // Plain caches hold the server's address in every picture address; anything else
+    // is taken for the older form, which only has its first block enciphered.
+    std::optional<std::string> plain;
+    if (text->find(contentServer()) != std::string::npos)
+        plain = std::move(text);
+    else
+        plain = platform::runtime::Cipher(DeploySettings::current().cacheCipherKey).decipherFromHex(*text);
+    std::optional<Json::Value> catalogue;
+    if (plain) catalogue = Json::parse(*plain);
+    if (!catalogue || !catalogue->is_object()) {
+        trace("PuzzlePackService :: readCache :: the cache is not a JSON catalogue, deleted");
+        Files::remove(path);
+        return std::nullopt;
+    }
+    return catalogue;
+}
+
+std::string PuzzlePackService::noInternetTitle(const std::string& languageCode) {
+    if (languageCode == "nl") return "Je hebt geen connectie met het internet";
+    if (languageCode == "de") return "Du bist nicht mit dem Internet verbunden";
+    if (languageCode == "fr") return "Vous n'êtes pas connecté à Internet";
+    return "You are not connected to the internet";
+}
+
+}  // namespace tarvo::puzzle
