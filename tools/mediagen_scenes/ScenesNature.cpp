@@ -288,6 +288,10 @@ void drawForestAnimals(cairo_t* cr, Rng& rng) {
 
     // undergrowth, animals, mushrooms and flowers
     for (int i = 0; i < 14; ++i) bush(cr, rng.uniform(0, W), rng.uniform(1030, 1100), rng.uniform(140, 220), rng.vary(hex(0x4E8A3A), 0.06), rng);
+    for (int i = 0; i < 9; ++i) mushroom(cr, rng.uniform(180, W - 180), rng.uniform(1200, H), rng.uniform(40, 80), rng);
+    const std::vector<Color> petals = {hex(0xFFFFFF), hex(0xF4D03F), hex(0xAF7AC5), hex(0x5DADE2)};
+    for (int i = 0; i < 80; ++i)
+        flower(cr, rng.uniform(0, W), rng.uniform(1100, H), rng.uniform(8, 14), rng.pick(petals), hex(0xF1C40F), 5, rng.uniform(0, 2));
     deer(cr, 1450, 1150, 360, true);
     deer(cr, 1640, 1120, 260, false);
     for (int i = 0; i < 10; ++i) fern(cr, rng.uniform(0, W), rng.uniform(1150, H), rng.uniform(120, 220), hex(0x4E9A3A), rng);
@@ -328,7 +332,7 @@ void drawForestAnimals(cairo_t* cr, Rng& rng) {
     rabbit(cr, 1560, 1470, 120, true);
     {
         // a hedgehog
-        const double hx = 1760, hy = 1330;
+        const double hx = 1680, hy = 1330;
         for (int i = 0; i < 26; ++i) {
             const double a = M_PI + i * M_PI / 25;
             cairo_move_to(cr, hx + std::cos(a) * 60, hy + std::sin(a) * 40);
@@ -346,10 +350,6 @@ void drawForestAnimals(cairo_t* cr, Rng& rng) {
         circle(cr, hx + 76, hy - 14, 4);
         fillColor(cr, hex(0x1A1410));
     }
-    for (int i = 0; i < 9; ++i) mushroom(cr, rng.uniform(180, W - 180), rng.uniform(1200, H), rng.uniform(40, 80), rng);
-    const std::vector<Color> petals = {hex(0xFFFFFF), hex(0xF4D03F), hex(0xAF7AC5), hex(0x5DADE2)};
-    for (int i = 0; i < 80; ++i)
-        flower(cr, rng.uniform(0, W), rng.uniform(1100, H), rng.uniform(8, 14), rng.pick(petals), hex(0xF1C40F), 5, rng.uniform(0, 2));
     grassBlades(cr, 0, W, 1300, H + 20, 500, hex(0x3F7A2A), hex(0x9ACD5A), 40, rng);
 }
 
@@ -461,16 +461,22 @@ void drawAutumnPark(cairo_t* cr, Rng& rng) {
         cairo_close_path(cr);
         fillColor(cr, hex(0xF0A030));
     }
-    cairo_set_line_width(cr, 26);
-    setColor(cr, hex(0xB8543A));
-    cairo_move_to(cr, 1020, 1030);
-    cairo_curve_to(cr, 1080, 920, 1200, 920, 1260, 1030);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 6);
-    for (double bx = 1030; bx <= 1250; bx += 27) {
-        const double t = (bx - 1020) / 240, by = 1030 - 4 * 85 * t * (1 - t);
-        cairo_move_to(cr, bx, by);
-        cairo_line_to(cr, bx, by - 45);
+    // lily pads and reeds
+    for (int i = 0; i < 14; ++i) {
+        const double lx = rng.uniform(1080, 1820), ly = rng.uniform(940, 1090);
+        if (std::pow((lx - 1450) / 470, 2) + std::pow((ly - 1010) / 110, 2) > 0.8) continue;
+        cairo_move_to(cr, lx, ly);
+        cairo_arc(cr, lx, ly, 24, 0.4, 2 * M_PI - 0.1);
+        cairo_close_path(cr);
+        fillColor(cr, hex(0x4E8A3A));
+        if (rng.chance(0.4)) flower(cr, lx + 4, ly - 6, 9, hex(0xF6C8D8), hex(0xF2D04A), 6);
+    }
+    cairo_set_line_width(cr, 5);
+    setColor(cr, hex(0x6A7A30));
+    for (int i = 0; i < 30; ++i) {
+        const double rx = rng.chance(0.5) ? rng.uniform(990, 1100) : rng.uniform(1800, 1920);
+        cairo_move_to(cr, rx, 1020);
+        cairo_line_to(cr, rx + rng.uniform(-12, 12), 1020 - rng.uniform(50, 110));
     }
     cairo_stroke(cr);
     // the gravel path curving through
