@@ -57,7 +57,6 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     screen.headless = options.headless;
     game->_nativeStage = platform::display::NativeStage::create(screen, error);
     if (!game->_nativeStage) return nullptr;
-    }
 
     // Sound is optional: a machine without an audio device plays silently.
     game->_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
