@@ -8,7 +8,6 @@ namespace mediagen {
 
 namespace {
 const Color kBark = hex(0x6B4A2B);
-const Color kWhite = hex(0xFFFFFF);
 }  // namespace
 
 void pineTree(cairo_t* cr, double x, double baseY, double h, Color c, bool snow) {

@@ -198,10 +198,6 @@ void grain(cairo_surface_t* surface, double amount, std::uint32_t seed) {
     cairo_surface_mark_dirty(surface);
 }
 
-}  // namespace mediagen
-
-namespace mediagen {
-
 void mirror(cairo_t* cr, double axis, double depth, double alpha, double wobble) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);

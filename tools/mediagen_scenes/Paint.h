@@ -73,9 +73,6 @@ void cloud(cairo_t* cr, double x, double y, double w, Color light, Color shade, 
 // Fine film grain, so large areas never read as flat colour.
 void grain(cairo_surface_t* surface, double amount, std::uint32_t seed);
 
-}  // namespace mediagen
-
-namespace mediagen {
 // Reflects what is already drawn above y = axis into the band below it, fading with
 // depth and wobbling sideways like a calm water surface.
 void mirror(cairo_t* cr, double axis, double depth, double alpha, double wobble);

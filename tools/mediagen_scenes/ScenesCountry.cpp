@@ -565,7 +565,6 @@ void drawFlowerGarden(cairo_t* cr, Rng& rng) {
     fillColor(cr, hex(0xD8D2C4));
     ellipse(cr, bbx, bby - 154, 90, 18);
     fillColor(cr, hex(0x8EC8E8));
-    bird(cr, bbx + 30, bby - 180, 0, hex(0x000000));
     {
         const double bx = bbx - 50, by = bby - 165;
         ellipse(cr, bx, by, 26, 17);
