@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap/Picture.h"
+
+namespace platform::bitmap {
+
+// PNG and JPEG files to pictures and back (SDL_image).
+class PictureCodec {
+public:
+    static constexpr int kDefaultJpegQuality = 80;
+
+    PictureCodec() = delete;
+
+    // PNG or JPEG bytes, recognised by their signature. nullopt for anything else, and for
+    // damaged data, with the reason in *error when given.
+    static std::optional<Picture> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<Picture> decode(std::string_view bytes, std::string* error = nullptr);
+
+    // The whole file; empty for a picture that is not valid(). JPEG keeps no alpha.
+    static std::vector<std::uint8_t> encodePng(const Picture& picture);
+    static std::vector<std::uint8_t> encodeJpeg(const Picture& picture, int quality = kDefaultJpegQuality);
+};
+
+}  // namespace platform::bitmap

@@ -1,0 +1,178 @@
+#include "SampleServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
+
+#include "SampleCatalogue.h"
+
+namespace sample_server {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void answerJson(httplib::Response& res, const Json& json, int status = 200) {
+    res.status = status;
+    res.set_content(json.dump(2) + "\n", kJsonType);
+}
+
+void answerText(httplib::Response& res, int status, const std::string& text) {
+    res.status = status;
+    res.set_content(text + "\n", "text/plain; charset=utf-8");
+}
+
+}  // namespace
+
+std::filesystem::path SampleServer::defaultContentDir() {
+    return PELMOR_SAMPLE_DIR;
+}
+
+SampleServer::SampleServer() : SampleServer(Options{defaultContentDir(), 0, {}}) {}
+
+SampleServer::SampleServer(Options options)
+    : _content(std::move(options.content)), _server(std::make_unique<httplib::Server>()), _switches(options.switches) {
+    // One request a connection and short reads: stopping never waits on an idle client.
+    _server->set_keep_alive_max_count(1);
+    _server->set_read_timeout(2, 0);
+    addIndexRoutes();
+    addCatalogueRoutes();
+    addPictureRoutes();
+    addControlRoutes();
+
+    if (options.port == 0)
+        _port = _server->bind_to_any_port("127.0.0.1");
+    else if (_server->bind_to_port("127.0.0.1", options.port))
+        _port = options.port;
+    else
+        _port = -1;
+    if (_port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+}
+
+SampleServer::~SampleServer() {
+    _stopping = true;
+    _server->stop();
+    _thread.join();
+}
+
+std::string SampleServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(_port) + "/";
+}
+
+SampleSwitches SampleServer::switches() const {
+    const std::lock_guard lock(_mutex);
+    return _switches;
+}
+
+void SampleServer::setSwitches(const SampleSwitches& switches) {
+    const std::lock_guard lock(_mutex);
+    _switches = switches;
+}
+
+bool SampleServer::pause(int milliseconds) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (_stopping) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !_stopping;
+}
+
+std::string SampleServer::hostUrl(const httplib::Request& request) const {
+    std::string host = request.get_header_value("Host");
+    static const std::regex kHost(R"([A-Za-z0-9.\-]+(:[0-9]+)?|\[[0-9A-Fa-f:.]+\](:[0-9]+)?)");
+    if (!std::regex_match(host, kHost)) host = "127.0.0.1:" + std::to_string(_port);
+    return "http://" + host + "/";
+}
+
+SampleServer::Handler SampleServer::withFaults(ContentHandler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        const SampleSwitches s = switches();
+        if (s.delayMs > 0 && !pause(s.delayMs)) return answerText(res, 503, "stopping");
+        if (s.drop) {
+            // Headers promise a body that never comes; the connection closes instead.
+            res.set_content_provider(64, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (s.fail) return answerText(res, 500, "sample server: failing on purpose");
+        handler(req, res, s);
+    };
+}
+
+void SampleServer::addIndexRoutes() {
+    _server->Get("/", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string base = hostUrl(req);
+        answerJson(res, {{"catalogue", base + "json_app_info/PM"},
+                         {"pictures", base + "pictures/"},
+                         {"control", base + "_control"},
+                         {"switches", switches().toJson()}});
+    });
+}
+
+void SampleServer::addCatalogueRoutes() {
+    _server->Get("/json_app_info/PM", withFaults([this](const httplib::Request& req, httplib::Response& res,
+                                                        const SampleSwitches& s) {
+        if (s.notJson) {
+            res.set_content("<html><body><h1>Down for maintenance</h1></body></html>\n", "text/html; charset=utf-8");
+            return;
+        }
+        const auto manifestText = readFile(_content / "pictures" / "manifest.json");
+        const Json manifest = manifestText ? Json::parse(*manifestText, nullptr, false) : Json();
+        if (!manifest.is_object())
+            return answerText(res, 500, "no picture manifest in " + (_content / "pictures").string() +
+                                            ": build the sample pictures first");
+        try {
+            answerJson(res, SampleCatalogue::build(manifest, hostUrl(req) + "pictures/",
+                                                   SampleCatalogue::kBaseVersion + s.versionBump));
+        } catch (const std::exception& e) {
+            answerText(res, 500, e.what());
+        }
+    }));
+}
+
+void SampleServer::addPictureRoutes() {
+    _server->Get(R"(/pictures/(.*))", withFaults([this](const httplib::Request& req, httplib::Response& res,
+                                                        const SampleSwitches&) {
+        // A plain file name: no folders, so nothing outside the pictures folder is reachable.
+        static const std::regex kName(R"([A-Za-z0-9_][A-Za-z0-9_.\-]*)");
+        const std::string name = req.matches[1];
+        if (!std::regex_match(name, kName) || name.find("..") != std::string::npos)
+            return answerText(res, 403, "not a picture name: " + name);
+        const std::string extension = std::filesystem::path(name).extension().string();
+        const char* type = extension == ".png" ? "image/png" : extension == ".jpg" || extension == ".jpeg" ? "image/jpeg" : nullptr;
+        const auto bytes = type ? readFile(_content / "pictures" / name) : std::nullopt;
+        if (!bytes) return answerText(res, 404, "no such picture: " + name);
+        res.set_content(*bytes, type);
+    }));
+}
+
+void SampleServer::addControlRoutes() {
+    _server->Get("/_control", [this](const httplib::Request&, httplib::Response& res) {
+        answerJson(res, switches().toJson());
+    });
+    _server->Post("/_control", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto s = SampleSwitches::fromJson(Json::parse(req.body, nullptr, false));
+        if (!s)
+            return answerText(res, 400,
+                              R"(expected {"delayMs": int >= 0, "fail": bool, "drop": bool, "notJson": bool, "versionBump": int})");
+        setSwitches(*s);
+        answerJson(res, s->toJson());
+    });
+}
+
+}  // namespace sample_server

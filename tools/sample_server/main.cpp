@@ -1,0 +1,96 @@
+// The local sample server: serves the sample catalogue and its pictures on 127.0.0.1.
+// Its first line on standard output is its address; it runs until SIGINT or SIGTERM,
+// or for --lifetime seconds.
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "SampleServer.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: pelmor-sample-server [options]
+  --port P           listen on 127.0.0.1:P (0, the default, picks a free port)
+  --content DIR      the sample folder holding pictures/ (default: the build's sample folder)
+  --delay-ms N       every answer waits N milliseconds
+  --fail             every answer is an HTTP 500
+  --drop             every answer is cut off after its headers
+  --not-json         the catalogue is an HTML page
+  --version-bump N   add N to the catalogue's version
+  --lifetime S       stop after S seconds (0, the default: run until interrupted)
+The switches can also be set while it runs: POST /_control with e.g. {"delayMs": 2000, "fail": true}.
+)";
+
+int toInt(std::string_view flag, const char* text) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || v < -1000000000L || v > 1000000000L) {
+        std::cerr << "pelmor-sample-server: " << flag << " wants a whole number, not \"" << text << "\"\n";
+        std::exit(2);
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sample_server::SampleServer::Options options{sample_server::SampleServer::defaultContentDir(), 0, {}};
+    int lifetime = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::cerr << "pelmor-sample-server: " << arg << " needs a value\n" << kUsage;
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--port") options.port = toInt(arg, value());
+        else if (arg == "--content") options.content = value();
+        else if (arg == "--delay-ms") options.switches.delayMs = toInt(arg, value());
+        else if (arg == "--fail") options.switches.fail = true;
+        else if (arg == "--drop") options.switches.drop = true;
+        else if (arg == "--not-json") options.switches.notJson = true;
+        else if (arg == "--version-bump") options.switches.versionBump = toInt(arg, value());
+        else if (arg == "--lifetime") lifetime = toInt(arg, value());
+        else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "pelmor-sample-server: unknown option " << arg << "\n" << kUsage;
+            return 2;
+        }
+    }
+    if (options.port < 0 || options.port > 65535 || options.switches.delayMs < 0 || lifetime < 0) {
+        std::cerr << "pelmor-sample-server: port, delay and lifetime must be in range\n";
+        return 2;
+    }
+
+    // Blocked before the server's threads start, so they inherit the mask and only
+    // sigwait below sees the signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const sample_server::SampleServer server(options);
+        std::cout << server.baseUrl() << std::endl;
+        if (lifetime > 0) {
+            const timespec limit{lifetime, 0};
+            sigtimedwait(&stopSignals, nullptr, &limit);
+        } else {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "pelmor-sample-server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
