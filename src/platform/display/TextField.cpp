@@ -103,6 +103,12 @@ void TextField::setAutoScale(bool v) {
     changed();
 }
 
+void TextField::setLeading(float v) {
+    if (_leading == v) return;
+    _leading = v;
+    changed();
+}
+
 void TextField::setWidth(float v) {
     if (_width == v) return;
     _width = v;
@@ -142,12 +148,15 @@ bool TextField::layoutAt(float fontSize, float scale) {
         }
         texts.push_back(std::move(line));
     }
-    float blockHeight = _lineHeight * float(texts.size());
-    float top = _vAlign == VAlign::Top ? 0 : _vAlign == VAlign::Bottom ? _height - blockHeight : (_height - blockHeight) / 2;
+    const float pitch = _lineHeight + _leading;
+    _blockHeight = pitch * float(texts.size()) - _leading;
+    float top = _vAlign == VAlign::Top      ? 0
+                : _vAlign == VAlign::Bottom ? _height - _blockHeight
+                                            : (_height - _blockHeight) / 2;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         float w = measure(font, texts[i]) / scale;
         float x = _hAlign == HAlign::Left ? 0 : _hAlign == HAlign::Right ? _width - w : (_width - w) / 2;
-        _lines.push_back({std::move(texts[i]), x, top + _lineHeight * float(i), w});
+        _lines.push_back({std::move(texts[i]), x, top + pitch * float(i), w});
     }
     return true;
 }
@@ -162,7 +171,7 @@ bool TextField::layout(float scale) {
         auto fits = [&] {
             float widest = 0;
             for (auto& l : _lines) widest = std::max(widest, l.width);
-            return widest <= _width && _lineHeight * float(_lines.size()) <= _height;
+            return widest <= _width && _blockHeight <= _height;
         };
         for (float size = _fontSize - 1; size >= 1 && !fits(); size -= 1) layoutAt(size, scale);
     }

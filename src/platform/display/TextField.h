@@ -14,7 +14,8 @@ namespace platform::display {
 class Texture;
 
 // Text in a box of width x height: lines break at "\n" and wrap at spaces to fit the
-// width; autoScale shrinks the font until the text fits the box. The text is drawn into a
+// width, with `leading` extra units between lines; autoScale steps the font size down
+// until the text fits the box. The text is drawn into a
 // texture at the engine's content scale, lazily, only after something that changes its
 // shape changed; the colour tints the texture and costs no redraw. Setting width or height
 // resizes the box. A missing font draws nothing (one trace on stderr).
@@ -40,6 +41,8 @@ public:
     void setVAlign(VAlign v);
     bool autoScale() const { return _autoScale; }
     void setAutoScale(bool v);
+    float leading() const { return _leading; }
+    void setLeading(float v);
 
     void setWidth(float v) override;
     void setHeight(float v) override;
@@ -77,11 +80,12 @@ private:
     HAlign _hAlign = HAlign::Center;
     VAlign _vAlign = VAlign::Center;
     bool _autoScale = false;
+    float _leading = 0;
 
     bool _layoutValid = false, _textureValid = false;
     float _layoutScale = 0;
     float _usedFontSize = 0;
-    float _lineHeight = 0;
+    float _lineHeight = 0, _blockHeight = 0;
     std::vector<Line> _lines;
     std::shared_ptr<Texture> _texture;
 };

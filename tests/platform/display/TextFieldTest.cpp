@@ -4,6 +4,7 @@
 #include "platform/display/Engine.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextUtils.h"
 
 using namespace platform::display;
 using display_test::framePixel;
@@ -61,6 +62,39 @@ TEST_F(TextFieldTest, AutoScaleShrinksTheFontUntilTheTextFits) {
     field.setHeight(60);
     field.setText("ok");
     EXPECT_FLOAT_EQ(field.effectiveFontSize(), 30);
+}
+
+TEST_F(TextFieldTest, LeadingSpacesLinesAndCountsWhenShrinking) {
+    TextField field(200, 200, "one\ntwo\nthree", "Sans", 20);
+    field.setVAlign(VAlign::Top);
+    float tight = field.textBounds().height;
+    field.setLeading(6);
+    EXPECT_NEAR(field.textBounds().height, tight + 2 * 6, 0.01);  // between lines, not after the last
+    field.setVAlign(VAlign::Bottom);
+    EXPECT_NEAR(field.textBounds().bottom(), 200, 0.01);
+
+    // Shrinking to fit counts the leading: the lines that just fit without it must shrink with it.
+    field.setHeight(tight + 1);
+    field.setAutoScale(true);
+    EXPECT_LT(field.effectiveFontSize(), 20);
+    EXPECT_LE(field.textBounds().height, tight + 1);
+    field.setLeading(0);
+    EXPECT_FLOAT_EQ(field.effectiveFontSize(), 20);
+}
+
+TEST(TextUtils, UpperCasesAsciiAndAccentedLatinOnly) {
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"play again", "PLAY AGAIN"},
+        {"é", "É"}, {"ü", "Ü"}, {"ß", "SS"}, {"straße", "STRASSE"},
+        {"àâäçèêëîïôöùûÿ", "ÀÂÄÇÈÊËÎÏÔÖÙÛŸ"},
+        {"ñøåæœ", "ÑØÅÆŒ"},
+        {"łńźžčőı", "ŁŃŹŽČŐI"},  // Latin Extended-A, whose pairs change parity midway
+        {"ÉCRAN Ž", "ÉCRAN Ž"},      // capitals stay
+        {"1/2 ÷ µ … €", "1/2 ÷ µ … €"},  // not letters, or no capital here
+        {"αβγ 日本", "αβγ 日本"},
+        {"a\xc3", "A\xc3"},  // a cut sequence is copied, not read past the end
+    };
+    for (auto& c : cases) EXPECT_EQ(TextUtils::toUpperUtf8(c.in), c.out) << c.in;
 }
 
 TEST_F(TextFieldTest, DrawsTintedAtTheContentScaleAndMissingFontsDrawNothing) {
