@@ -32,6 +32,8 @@ void FrameLoop::addEventHandler(std::function<void(const SDL_Event&)> handler) {
     _eventHandlers.push_back(std::move(handler));
 }
 
+void FrameLoop::addPoller(std::function<void()> poller) { _pollers.push_back(std::move(poller)); }
+
 void FrameLoop::addPhase(std::function<void(double dtSeconds)> phase) { _phases.push_back(std::move(phase)); }
 
 void FrameLoop::runFrame() {
@@ -49,6 +51,7 @@ void FrameLoop::runFrame() {
         if (event.type == SDL_QUIT) quit();
         for (std::size_t i = 0, n = _eventHandlers.size(); i < n; ++i) _eventHandlers[i](event);
     }
+    for (std::size_t i = 0, n = _pollers.size(); i < n; ++i) _pollers[i]();
     _queue.drain();
     _scheduler.advanceFrame();
     for (std::size_t i = 0, n = _phases.size(); i < n; ++i) _phases[i](dtSeconds);

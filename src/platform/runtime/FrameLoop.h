@@ -30,6 +30,9 @@ public:
     // Handlers and phases added during a frame take part from the next frame on.
     void addEventHandler(std::function<void(const SDL_Event&)> handler);
     void addPhase(std::function<void(double dtSeconds)> phase);
+    // Runs after the events and before the main queue drains: network and file
+    // transports move their work forward here and post what has completed.
+    void addPoller(std::function<void()> poller);
 
     // Runs frames until quit() or SDL_QUIT, or until maxFrames frames ran (0: no limit).
     void run(std::uint64_t maxFrames = 0);
@@ -50,6 +53,7 @@ private:
     Scheduler _scheduler;
     // Deques: adding while iterating moves no element, not even the one running.
     std::deque<std::function<void(const SDL_Event&)>> _eventHandlers;
+    std::deque<std::function<void()>> _pollers;
     std::deque<std::function<void(double)>> _phases;
     std::uint64_t _frameCount = 0;
     double _lastFrameMs = 0;

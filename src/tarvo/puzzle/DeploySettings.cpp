@@ -49,6 +49,11 @@ DeploySettings DeploySettings::load(const std::string& path, std::string& error)
     return s;
 }
 
+void DeploySettings::useServer(std::string baseUrl) {
+    if (baseUrl.empty() || baseUrl.back() != '/') baseUrl += '/';
+    contentServer = baseUrl;
+}
+
 DeploySettings& DeploySettings::current() {
     static DeploySettings settings;
     return settings;

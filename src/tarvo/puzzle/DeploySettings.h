@@ -32,6 +32,9 @@ struct DeploySettings {
     static DeploySettings load(const std::string& path, std::string& error);
     static DeploySettings& current();
 
+    // Points every server address at one server (a local sample server).
+    void useServer(std::string baseUrl);
+
     // Copies the identifiers that AppConstants exposes.
     void applyToAppConstants() const;
 };

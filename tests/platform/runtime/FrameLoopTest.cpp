@@ -40,11 +40,17 @@ TEST_F(FrameLoopTest, EachFrameRunsEventsQueueSchedulerThenPhasesInOrder) {
         dts.push_back(dt);
     });
     loop.addPhase([&](double) { log.push_back("phase 2"); });
+    // A transport's completions, posted while it polls, are delivered in the same frame.
+    loop.addPoller([&] {
+        log.push_back("poll");
+        loop.queue().post([&] { log.push_back("completion"); });
+    });
 
     push(SDL_USEREVENT);
     loop.scheduler().delayFrames(1, [&] { log.push_back("delayed"); });
     loop.runFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"event", "event 2", "queue", "delayed", "phase 1", "phase 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"event", "event 2", "poll", "queue", "completion", "delayed", "phase 1",
+                                             "phase 2"}));
 
     loop.runFrame();
     loop.runFrame();

@@ -10,12 +10,14 @@
 #include "platform/display/NativeStage.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/CurlHttpTransport.h"
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/FrameLoop.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/DeploySettings.h"
 #include "tarvo/puzzle/InitView.h"
+#include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/PuzzleAppMain.h"
 #include "tarvo/puzzle/harness/ScriptRunner.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
@@ -49,6 +51,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
         options.deployPath.empty() ? Assets::appPath("deploy.json").string() : options.deployPath;
     DeploySettings::current() = DeploySettings::load(deployPath, deployError);
     if (!deployError.empty()) std::cerr << "pelmor: " << deployError << "; using built-in defaults\n";
+    if (!options.serverUrl.empty()) DeploySettings::current().useServer(options.serverUrl);
     DeploySettings::current().applyToAppConstants();
 
     platform::display::NativeStage::Options screen;
@@ -66,6 +69,9 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     game->_loop = std::make_unique<FrameLoop>(options.headless ? FrameLoop::Mode::FixedStep : FrameLoop::Mode::RealTime);
     game->_application = std::make_unique<platform::runtime::Application>();
     Assets::getInstance().setMainQueue(&game->_loop->queue());
+    auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
+    game->_loop->addPoller([http] { http->pump(); });
+    PuzzleAppContext::setHttpTransport(http);
     game->_app = std::make_unique<PuzzleAppMain>(*game->_nativeStage, *game->_application, game->_loop->scheduler());
 
     auto* g = game.get();
