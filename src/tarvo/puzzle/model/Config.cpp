@@ -7,7 +7,6 @@
 #include "tarvo/puzzle/enum/FileConstants.h"
 #include "tarvo/puzzle/enum/LevelConstants.h"
 #include "tarvo/puzzle/enum/LocalesConstants.h"
-#include "tarvo/puzzle/model/LocalesDocument.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
@@ -52,10 +51,10 @@ void Config::init() {
     buildPuzzleSettings();
 }
 
-void Config::buildLocales() {
+void Config::buildLocales(std::string_view document) {
     if (_locales) return;
-    _locales = Json::parse(LocalesDocument::text());
-    if (!_locales) trace("Config :: buildLocales :: the embedded locales document is not JSON");
+    _locales = Json::parse(document);
+    if (!_locales) trace("Config :: buildLocales :: the locales document is not JSON");
 }
 
 void Config::buildAppSettings() {

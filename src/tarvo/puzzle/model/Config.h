@@ -11,6 +11,7 @@
 #include "platform/wiring/Connection.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
+#include "tarvo/puzzle/model/LocalesDocument.h"
 #include "tarvo/puzzle/model/vo/SaveFileEntry.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
 
@@ -49,7 +50,8 @@ public:
     // The first call runs the load chain; every later one reports "savedFilesLoaded",
     // and so "configLoadComplete", before it returns.
     void init();
-    void buildLocales();
+    // Parses the locales document once; later calls keep the first document.
+    void buildLocales(std::string_view document = LocalesDocument::text());
     void buildAppSettings();
     // (Re)loads the catalogue; each delivery reports "puzzleSettingsBuilt".
     void buildPuzzleSettings();

@@ -87,7 +87,7 @@ void PuzzlePackService::onReply(bool versionTest, const HttpResponse& response) 
                                     Json::number(*reply, "version").value_or(0));
         return;
     }
-    auto record = parseCatalogue(merge(*reply, cached));
+    auto record = parseCatalogue(merge(std::move(*reply), std::move(cached)));
     savePuzzleConfig(*record);
     signalComplete.dispatch(record);
 }
@@ -119,34 +119,39 @@ void PuzzlePackService::savePuzzleConfig(const PuzzleConfigVO& record) {
         trace("PuzzlePackService :: savePuzzleConfig :: cannot write " + cachePath().string());
 }
 
-Json::Value PuzzlePackService::merge(const Json::Value& server, const std::optional<Json::Value>& cached) {
+Json::Value PuzzlePackService::merge(Json::Value server, std::optional<Json::Value> cached) {
     // The server calls its list "puzzles_and_packs"; the record reads "puzzles".
-    Json::Value renamed = server;
-    if (renamed.contains("puzzles_and_packs")) {
-        renamed["puzzles"] = std::move(renamed["puzzles_and_packs"]);
-        renamed.erase("puzzles_and_packs");
+    if (server.contains("puzzles_and_packs")) {
+        server["puzzles"] = std::move(server["puzzles_and_packs"]);
+        server.erase("puzzles_and_packs");
     }
-    if (!cached) return renamed;
+    if (!cached) return server;
 
     Json::Value result = Json::Value::object();
     result["puzzles"] = Json::Value::array();
-    if (renamed.contains("version")) result["version"] = renamed["version"];
+    if (server.contains("version")) result["version"] = server["version"];
+    Json::Value& merged = result["puzzles"];
 
-    // The cached items by id, the first of each id; changed in place like the records they were.
-    Json::Value cachedItems = Json::array(*cached, "puzzles") ? (*cached)["puzzles"] : Json::Value::array();
-    std::unordered_map<std::string, Json::Value*> byId;
-    for (auto& c : cachedItems)
-        if (c.is_object()) byId.emplace(JsonFieldUtil::text(c, "storeKitProductID"), &c);
+    // The first cached item of each id. Once taken it lives on in the result, where a
+    // repeated server id finds it again (items are moved, not copied: catalogues are big).
+    struct Cached {
+        Json::Value* item;
+        std::optional<std::size_t> taken;
+    };
+    std::unordered_map<std::string, Cached> byId;
+    if (auto it = cached->find("puzzles"); it != cached->end() && it->is_array())
+        for (auto& c : *it)
+            if (c.is_object()) byId.emplace(JsonFieldUtil::text(c, "storeKitProductID"), Cached{&c, std::nullopt});
 
-    const Json::Value* serverItems = Json::array(renamed, "puzzles");
-    if (!serverItems) return result;
-    for (const auto& s : *serverItems) {
+    auto list = server.find("puzzles");
+    if (list == server.end() || !list->is_array()) return result;
+    for (auto& s : *list) {
         const auto found = s.is_object() ? byId.find(JsonFieldUtil::text(s, "storeKitProductID")) : byId.end();
         if (found == byId.end()) {
-            result["puzzles"].push_back(s);
+            merged.push_back(std::move(s));
             continue;
         }
-        Json::Value& c = *found->second;
+        Json::Value& c = found->second.taken ? merged[*found->second.taken] : *found->second.item;
         std::optional<Json::Value> locked;
         if (const auto sLocked = s.find("isLocked"); sLocked != s.end()) {
             if (*sLocked == true) {
@@ -157,19 +162,19 @@ Json::Value PuzzlePackService::merge(const Json::Value& server, const std::optio
         }
         const bool cHasAll = std::all_of(s.items().begin(), s.items().end(),
                                          [&c](const auto& key) { return c.contains(key.key()); });
-        Json::Value sCopy;
-        Json::Value* taken = &c;
-        if (cHasAll) {
-            for (const auto& [key, value] : s.items()) c[key] = value;
-        } else {
-            sCopy = s;
-            taken = &sCopy;
-        }
+        Json::Value& taken = cHasAll ? c : s;
+        if (cHasAll)
+            for (auto& [key, value] : s.items()) c[key] = std::move(value);
         if (locked)
-            (*taken)["isLocked"] = *locked;
+            taken["isLocked"] = std::move(*locked);
         else
-            taken->erase("isLocked");
-        result["puzzles"].push_back(*taken);
+            taken.erase("isLocked");
+        if (cHasAll && found->second.taken) {
+            merged.push_back(c);  // the same item listed again
+        } else {
+            if (cHasAll) found->second.taken = merged.size();
+            merged.push_back(std::move(taken));
+        }
     }
     return result;
 }

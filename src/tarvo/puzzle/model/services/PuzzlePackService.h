@@ -48,8 +48,8 @@ public:
     // order, each taking the place of the cached item of the same id when that one has
     // every key the server sends (so keys the server stopped sending keep their cached
     // value), the cached lock state kept when the server says locked.
-    static platform::runtime::Json::Value merge(const platform::runtime::Json::Value& server,
-                                                const std::optional<platform::runtime::Json::Value>& cached);
+    static platform::runtime::Json::Value merge(platform::runtime::Json::Value server,
+                                                std::optional<platform::runtime::Json::Value> cached);
     static std::string catalogueUrl();
     static std::filesystem::path cachePath();
     // The cached catalogue, plain or in the older enciphered form; a cache that does not

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Stage.h"
+#include "platform/runtime/FakeHttpTransport.h"
+#include "platform/runtime/MainQueue.h"
+#include "platform/services/RecordingNativeAlert.h"
+#include "tarvo/puzzle/Assets.h"
+#include "tarvo/puzzle/InitView.h"
+#include "tarvo/puzzle/PuzzleAppContext.h"
+#include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/signals/ConfigChangedSignal.h"
+#include "tarvo/puzzle/signals/ConfigLoadSignal.h"
+
+namespace tarvo::puzzle {
+namespace {
+
+TEST(PuzzleAppContextModels, ConfigAndDialogServiceAreWiredOnceWithThePlatformFacilities) {
+    platform::runtime::MainQueue queue;
+    Assets::getInstance().setMainQueue(&queue);
+    auto alert = std::make_shared<platform::services::RecordingNativeAlert>();
+    auto http = std::make_shared<platform::runtime::FakeHttpTransport>(queue);
+    PuzzleAppContext::setNativeAlert(alert);
+    PuzzleAppContext::setHttpTransport(http);
+    {
+        auto stage = std::make_shared<platform::display::Stage>(1024, 768);
+        auto root = std::make_shared<InitView>();
+        stage->addChild(root);
+        auto& injector = root->context().injector();
+
+        auto config = injector.getInstance<Config>();
+        EXPECT_EQ(config, injector.getInstance<Config>());
+        std::vector<std::string> stages;
+        int changes = 0;
+        platform::wiring::ConnectionSet connections;
+        connections += injector.getInstance<ConfigLoadSignal>()->add([&](const std::string& s) { stages.push_back(s); });
+        connections += injector.getInstance<ConfigChangedSignal>()->add([&] { ++changes; });
+
+        // The catalogue client got the transport; the load signal runs its command.
+        config->init();
+        EXPECT_EQ(http->pending().size(), 1u);
+        config->init();
+        EXPECT_EQ(stages, (std::vector<std::string>{"configLoadComplete", "savedFilesLoaded"}));
+        config->setLocale(config->locale() == "nl" ? "en" : "nl");
+        EXPECT_EQ(changes, 1);
+
+        // The DialogService was initialised with the alert facility.
+        auto dialogs = injector.getInstance<DialogService>();
+        EXPECT_EQ(dialogs, injector.getInstance<DialogService>());
+        dialogs->showAlert("title", "", "OK");
+        EXPECT_EQ(alert->shown().size(), 1u);
+    }
+    PuzzleAppContext::setNativeAlert(nullptr);
+    PuzzleAppContext::setHttpTransport(nullptr);
+    Assets::getInstance().setMainQueue(nullptr);
+}
+
+}  // namespace
+}  // namespace tarvo::puzzle
