@@ -15,18 +15,22 @@ namespace tarvo::puzzle {
 //     Tracer::out("loaded", count, "puzzles");
 class Tracer {
 public:
-    // A constructor, so that the calling statement's location can follow any number of values.
-    template <class... Values>
-    struct out {
-        explicit out(const Values&... values, std::source_location where = std::source_location::current()) {
-            std::vector<std::string> texts;
-            texts.reserve(sizeof...(Values));
-            (texts.push_back(toText(values)), ...);
-            write(texts, where);
-        }
+    // The first value, taken together with the location of the call it is written in.
+    struct First {
+        template <class T>
+        First(const T& value, std::source_location where = std::source_location::current())
+            : text(toText(value)), where(where) {}
+        std::string text;
+        std::source_location where;
     };
+
     template <class... Values>
-    out(const Values&...) -> out<Values...>;
+    static void out(First first, const Values&... values) {
+        std::vector<std::string> texts{std::move(first.text)};
+        (texts.push_back(toText(values)), ...);
+        write(texts, first.where);
+    }
+    static void out(std::source_location where = std::source_location::current()) { write({}, where); }
 
     // The bare method name of a compiler's function signature: "void a::B::c(int)" -> "c".
     static std::string methodName(const char* signature);

@@ -44,14 +44,17 @@ private:
 }  // namespace
 
 TEST_F(TracerTest, PrefixPaddingAndValues) {
+    const std::string word = "alone";
     const int line = __LINE__ + 1;
     Tracer::out("loaded", 3, "puzzles", true, 2.5);
     Tracer::out();
+    Tracer::out(word);  // a call, not the declaration of a variable
     const auto out = lines();
-    ASSERT_EQ(out.size(), 3u);
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0], "");  // the first line comes from a new file
     EXPECT_EQ(out[1], at(line) + "loaded 3 puzzles true 2.5");
     EXPECT_EQ(out[2], at(line + 1));
+    EXPECT_EQ(out[3], at(line + 2) + "alone");
 }
 
 TEST_F(TracerTest, AnEmptyLineOnlyWhenTheSourceFileChanges) {

@@ -1,0 +1,100 @@
+#include "tarvo/puzzle/utils/DisplayObjectPositioner.h"
+
+#include <SDL2/SDL.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "tarvo/puzzle/utils/Tracer.h"
+
+namespace tarvo::puzzle {
+
+namespace {
+
+std::string number(float v) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
+}  // namespace
+
+bool DisplayObjectPositioner::enabled() {
+    const char* setting = std::getenv("PELMOR_POSITIONER");
+    return setting && std::string(setting) == "1";
+}
+
+DisplayObjectPositioner* DisplayObjectPositioner::init(const std::shared_ptr<platform::display::DisplayObject>& target,
+                                                       const std::string& prefix) {
+    if (!enabled() || !target) return nullptr;
+    // Positioners live for the whole run, like the event watch that feeds them.
+    static std::vector<std::unique_ptr<DisplayObjectPositioner>> positioners;
+    positioners.push_back(std::make_unique<DisplayObjectPositioner>(target, prefix));
+    SDL_AddEventWatch(&DisplayObjectPositioner::watchEvents, positioners.back().get());
+    return positioners.back().get();
+}
+
+DisplayObjectPositioner::DisplayObjectPositioner(std::weak_ptr<platform::display::DisplayObject> target,
+                                                 std::string prefix)
+    : _target(std::move(target)), _prefix(std::move(prefix)) {}
+
+std::shared_ptr<platform::display::DisplayObject> DisplayObjectPositioner::liveTarget() const {
+    auto target = _target.lock();
+    return target && !target->isDisposed() ? target : nullptr;
+}
+
+bool DisplayObjectPositioner::apply(SDL_Keycode key, bool shift) {
+    auto target = _stopped ? nullptr : liveTarget();
+    if (!target) {
+        _stopped = true;
+        return false;
+    }
+    const float step = shift ? 10 : 1;
+    switch (key) {
+        case SDLK_DOWN: target->setY(target->y() + step); break;
+        case SDLK_UP: target->setY(target->y() - step); break;
+        case SDLK_LEFT: target->setX(target->x() - step); break;
+        case SDLK_RIGHT: target->setX(target->x() + step); break;
+        case SDLK_KP_PLUS:
+            target->setScaleX(target->scaleX() + 0.01f);
+            target->setScaleY(target->scaleY() + 0.01f);
+            break;
+        case SDLK_KP_MINUS:
+            target->setScaleX(target->scaleX() - 0.01f);
+            target->setScaleY(target->scaleY() - 0.01f);
+            break;
+        case SDLK_z: target->setRotation(target->rotation() - 1); break;
+        case SDLK_x: target->setRotation(target->rotation() + 1); break;
+        default: break;
+    }
+    return true;
+}
+
+std::string DisplayObjectPositioner::report() const {
+    auto target = _target.lock();
+    if (!target) return "";
+    const std::string p = _prefix.empty() ? "" : _prefix + ".";
+    return p + "x = " + number(target->x()) + ";\n" + p + "y = " + number(target->y()) + ";\n" + p + "scaleX= " +
+           number(target->scaleX()) + ";\n" + p + "scaleY= " + number(target->scaleY()) + ";\n" + p +
+           "rotation= " + number(target->rotation()) + ";\n";
+}
+
+int DisplayObjectPositioner::watchEvents(void* self, SDL_Event* event) {
+    auto* positioner = static_cast<DisplayObjectPositioner*>(self);
+    if (event->type != SDL_KEYDOWN || positioner->_stopped) return 1;
+    // Keys count only while the target is on the stage.
+    if (auto target = positioner->liveTarget(); target && !target->stage()) return 1;
+    const bool shift = (event->key.keysym.mod & KMOD_SHIFT) != 0;
+    if (!positioner->apply(event->key.keysym.sym, shift) || shift) return 1;
+    const std::string values = positioner->report();
+    SDL_SetClipboardText(values.c_str());  // a clipboard that can't be written is skipped
+    Tracer::out("-----------------");
+    std::istringstream lines(values);
+    for (std::string line; std::getline(lines, line);) Tracer::out(line);
+    return 1;
+}
+
+}  // namespace tarvo::puzzle

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL2/SDL_events.h>
+
+#include <memory>
+#include <string>
+
+namespace platform::display {
+class DisplayObject;
+}
+
+namespace tarvo::puzzle {
+
+// A developer aid: moves, scales and turns a display object with a hardware keyboard and
+// puts its values on the clipboard, ready to paste into code. Arrows move by 1 (10 with
+// Shift), keypad plus and minus scale by 0.01, Z and X turn by one radian. It is off
+// unless the environment sets PELMOR_POSITIONER=1; when off, init() does nothing at all.
+class DisplayObjectPositioner {
+public:
+    // Attaches a positioner for the rest of the run, or does nothing when the aid is off
+    // (null). The target is held weakly: once it is gone or disposed the positioner stops.
+    static DisplayObjectPositioner* init(const std::shared_ptr<platform::display::DisplayObject>& target,
+                                         const std::string& prefix = "");
+    static bool enabled();
+
+    DisplayObjectPositioner(std::weak_ptr<platform::display::DisplayObject> target, std::string prefix);
+
+    // Applies one key press to the target; false once the target is gone or disposed.
+    bool apply(SDL_Keycode key, bool shift);
+    // The five lines "<prefix>.x = 12;" ... "<prefix>.rotation= 0;" of the target's values.
+    std::string report() const;
+
+private:
+    static int watchEvents(void* self, SDL_Event* event);
+    std::shared_ptr<platform::display::DisplayObject> liveTarget() const;
+
+    std::weak_ptr<platform::display::DisplayObject> _target;
+    std::string _prefix;
+    bool _stopped = false;
+};
+
+}  // namespace tarvo::puzzle
