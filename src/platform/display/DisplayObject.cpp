@@ -15,12 +15,14 @@ void DisplayObject::setX(float v) {
     if (_x == v) return;
     _x = v;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
 void DisplayObject::setY(float v) {
     if (_y == v) return;
     _y = v;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
 void DisplayObject::setPosition(float x, float y) {
@@ -32,24 +34,28 @@ void DisplayObject::setPivotX(float v) {
     if (_pivotX == v) return;
     _pivotX = v;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
 void DisplayObject::setPivotY(float v) {
     if (_pivotY == v) return;
     _pivotY = v;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
 void DisplayObject::setScaleX(float v) {
     if (_scaleX == v) return;
     _scaleX = v;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
 void DisplayObject::setScaleY(float v) {
     if (_scaleY == v) return;
     _scaleY = v;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
 void DisplayObject::setScale(float v) {
@@ -63,9 +69,35 @@ void DisplayObject::setRotation(float radians) {
     if (_rotation == r) return;
     _rotation = r;
     _matrixDirty = true;
+    markPlacementChanged();
 }
 
-void DisplayObject::setAlpha(float v) { _alpha = std::clamp(v, 0.0f, 1.0f); }
+void DisplayObject::setAlpha(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (_alpha == v) return;
+    _alpha = v;
+    markPlacementChanged();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (_visible == v) return;
+    _visible = v;
+    markPlacementChanged();
+}
+
+void DisplayObject::setBlendMode(BlendMode v) {
+    if (_blendMode == v) return;
+    _blendMode = v;
+    markPlacementChanged();
+}
+
+void DisplayObject::markPlacementChanged() {
+    if (_parent) _parent->markChanged();
+}
+
+void DisplayObject::markChanged() {
+    for (DisplayObject* o = this; o; o = o->_parent) ++o->_changeCount;
+}
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;

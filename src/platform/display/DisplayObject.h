@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,10 +46,10 @@ public:
     void setScale(float v);
     void setRotation(float radians);
     void setAlpha(float v);  // clamped to 0..1
-    void setVisible(bool v) { _visible = v; }
+    void setVisible(bool v);
     void setTouchable(bool v) { _touchable = v; }
     void setName(std::string v) { _name = std::move(v); }
-    void setBlendMode(BlendMode v) { _blendMode = v; }
+    void setBlendMode(BlendMode v);
 
     DisplayObjectContainer* parent() const { return _parent; }
     // The stage this object is on, or null.
@@ -81,6 +82,14 @@ public:
     // Draws the object with the state combined from its ancestors and itself.
     virtual void render(Renderer& renderer, const RenderState& state);
 
+    // Tells the images that cache this object (a flattened or filtered ancestor, a masked
+    // container) to draw it again. The display list's setters call it; a subclass calls
+    // it when its own content changes.
+    void markChanged();
+    // Grows with every change of this object's content or of anything below it; a change
+    // of the object's own place, scale or alpha counts for its parent only.
+    std::uint64_t changeCount() const { return _changeCount; }
+
     EventDispatcher* bubbleParent() const override;
 
 protected:
@@ -91,6 +100,8 @@ protected:
     virtual Rect localBounds() const { return {}; }
     // Bounds of a local rectangle in targetSpace.
     Rect transformedBounds(const Rect& local, const DisplayObject* targetSpace) const;
+    // Where or how the object shows in its parent changed: a change of the parent's content.
+    void markPlacementChanged();
 
 private:
     friend class DisplayObjectContainer;
@@ -104,6 +115,7 @@ private:
 
     mutable Matrix _matrix;
     mutable bool _matrixDirty = false;
+    std::uint64_t _changeCount = 0;
 };
 
 }  // namespace platform::display

@@ -59,6 +59,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     index = std::min(index, numChildren());  // listeners of the removal may have changed the list
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
+    markChanged();
     child->dispatchEventWith(Event::ADDED, true);
     if (Stage* s = stage(); s && child->parent() == this) broadcastAddedToStage(child, *s);
     return child;
@@ -81,6 +82,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, boo
         // Listeners may have reordered the list: look the child up again.
         auto it = std::find(_children.begin(), _children.end(), child);
         if (it != _children.end()) _children.erase(it);
+        markChanged();
     }
     if (dispose) child->dispose();
     return child;
@@ -118,6 +120,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     Ptr keep = _children[old];
     _children.erase(_children.begin() + old);
     _children.insert(_children.begin() + index, std::move(keep));
+    markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -130,6 +133,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
     std::swap(_children[a], _children[b]);
+    markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -140,6 +144,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
     std::stable_sort(_children.begin(), _children.end(), [&](const Ptr& a, const Ptr& b) { return less(*a, *b); });
+    markChanged();
 }
 
 Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {

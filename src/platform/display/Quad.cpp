@@ -29,6 +29,7 @@ void Quad::setSize(float width, float height) {
     _corners[1].position = {width, 0};
     _corners[2].position = {0, height};
     _corners[3].position = {width, height};
+    markChanged();
 }
 
 void Quad::setColor(std::uint32_t rgb) {
@@ -47,6 +48,7 @@ void Quad::setVertexColor(int vertex, std::uint32_t rgb) {
     v.r = (rgb >> 16) & 0xff;
     v.g = (rgb >> 8) & 0xff;
     v.b = rgb & 0xff;
+    markChanged();
 }
 
 float Quad::vertexAlpha(int vertex) const {
@@ -57,6 +59,7 @@ float Quad::vertexAlpha(int vertex) const {
 void Quad::setVertexAlpha(int vertex, float alpha) {
     checkVertex(vertex);
     _corners[vertex].a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    markChanged();
 }
 
 void Quad::render(Renderer& renderer, const RenderState& state) {

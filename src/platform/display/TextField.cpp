@@ -59,7 +59,16 @@ TextField::TextField(float width, float height, std::string text, std::string fo
 
 TextField::~TextField() = default;
 
-void TextField::changed() { _layoutValid = _textureValid = false; }
+void TextField::changed() {
+    _layoutValid = _textureValid = false;
+    markChanged();
+}
+
+void TextField::setColor(std::uint32_t rgb) {
+    if (_color == rgb) return;
+    _color = rgb;
+    markChanged();
+}
 
 void TextField::setText(std::string v) {
     if (_text == v) return;

@@ -32,7 +32,7 @@ public:
     float fontSize() const { return _fontSize; }
     void setFontSize(float v);
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb);
     bool bold() const { return _bold; }
     void setBold(bool v);
     HAlign hAlign() const { return _hAlign; }

@@ -45,7 +45,8 @@ public:
     const std::optional<Rect>& frame() const { return _frame; }
     const std::shared_ptr<Texture>& parent() const { return _parent; }
 
-    // Kept for tiled images; the renderer draws every texture clamped for now.
+    // A note for users of the texture: images repeat any texture whose coordinates run
+    // beyond 0..1 (see Image), whatever this says.
     bool repeat() const { return _repeat; }
     void setRepeat(bool v) { _repeat = v; }
     // Render textures hold colours multiplied by their alpha; the renderer blends them accordingly.

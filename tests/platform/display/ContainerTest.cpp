@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,49 @@ TEST_F(StageFixture, EnterFrameReachesListenersOnTheStageOnly) {
     stage->advanceTime(0.25);
     EXPECT_EQ(heard, (std::vector<std::string>{"on"}));
     EXPECT_DOUBLE_EQ(passed, 0.25);
+}
+
+TEST(ChangeCount, ContentChangesReachEveryAncestorAndPlacementOnlyTheParents) {
+    // outer > inner > quad: which counters a change moves tells which caches must redraw.
+    auto outer = named("outer"), inner = named("inner");
+    auto quad = std::make_shared<Quad>(10, 10);
+    outer->addChild(inner);
+    inner->addChild(quad);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool quadChanges;  // inner and outer always do
+    } cases[] = {
+        {"move", [&] { quad->setX(5); }, false},
+        {"scale", [&] { quad->setScale(2); }, false},
+        {"fade", [&] { quad->setAlpha(0.5f); }, false},
+        {"hide", [&] { quad->setVisible(false); }, false},
+        {"recolour", [&] { quad->setColor(0xff0000); }, true},
+        {"corner alpha", [&] { quad->setVertexAlpha(2, 0); }, true},
+    };
+    for (auto& c : cases) {
+        auto before = std::vector{outer->changeCount(), inner->changeCount(), quad->changeCount()};
+        c.change();
+        EXPECT_GT(outer->changeCount(), before[0]) << c.name;
+        EXPECT_GT(inner->changeCount(), before[1]) << c.name;
+        EXPECT_EQ(quad->changeCount() > before[2], c.quadChanges) << c.name;
+    }
+    // Setting what is already there changes nothing.
+    auto before = outer->changeCount();
+    quad->setX(5);
+    quad->setAlpha(0.5f);
+    EXPECT_EQ(outer->changeCount(), before);
+    // Adding, reordering and removing children change the container and its ancestors, not the other children.
+    auto other = named("other");
+    for (auto& change : std::vector<std::function<void()>>{[&] { inner->addChild(other); },
+                                                           [&] { inner->swapChildrenAt(0, 1); },
+                                                           [&] { inner->removeChild(other); }}) {
+        auto counts = std::vector{outer->changeCount(), inner->changeCount(), quad->changeCount()};
+        change();
+        EXPECT_GT(outer->changeCount(), counts[0]);
+        EXPECT_GT(inner->changeCount(), counts[1]);
+        EXPECT_EQ(quad->changeCount(), counts[2]);
+    }
 }
 
 TEST(HitTest, FrontToBackHonouringVisibleAndTouchable) {
