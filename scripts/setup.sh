@@ -11,7 +11,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-open-sans fonts-noto-core
+  fonts-open-sans fonts-noto-core libfontconfig-dev
+  clang libclang-rt-14-dev
   libegl-mesa0 libgles2 libgl1-mesa-dri
 )
 missing=()

@@ -1,8 +1,10 @@
 // Writes the twelve piece-mask sets into <assets>/masks and a preview of each into <preview dir>.
 #include "JigsawCut.h"
 
+#include "platform/bitmap/PictureCodec.h"
 #include "platform/bitmap/VectorMask.h"
 #include "platform/bitmap/VectorSprite.h"
+#include "platform/runtime/Files.h"
 
 #include <cairo.h>
 
@@ -11,6 +13,7 @@
 #include <exception>
 #include <stdexcept>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,12 +57,39 @@ void paintPicture(cairo_t* cr, int w, int h) {
     }
 }
 
-void writePreview(const platform::bitmap::VectorSprite& sprite, const std::filesystem::path& file) {
+// A sample puzzle picture scaled to the preview, or the stand-in when there is none.
+void paintPicture(cairo_t* cr, int w, int h, const std::optional<platform::bitmap::Picture>& picture) {
+    if (!picture) {
+        paintPicture(cr, w, h);
+        return;
+    }
+    // Cairo wants premultiplied BGRA words.
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture->width, picture->height);
+    cairo_surface_flush(source);
+    auto* data = cairo_image_surface_get_data(source);
+    const int stride = cairo_image_surface_get_stride(source);
+    for (int y = 0; y < picture->height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        const std::uint8_t* in = &picture->rgba[static_cast<std::size_t>(y) * picture->width * 4];
+        for (int x = 0; x < picture->width; ++x, in += 4)
+            row[x] = 0xFF000000u | (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
+    }
+    cairo_surface_mark_dirty(source);
+    cairo_save(cr);
+    cairo_scale(cr, static_cast<double>(w) / picture->width, static_cast<double>(h) / picture->height);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(source);
+}
+
+void writePreview(const platform::bitmap::VectorSprite& sprite, const std::filesystem::path& file,
+                  const std::optional<platform::bitmap::Picture>& picture) {
     constexpr int kW = 1280;
     constexpr int kH = 960;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
     cairo_t* cr = cairo_create(surface);
-    paintPicture(cr, kW, kH);
+    paintPicture(cr, kW, kH, picture);
     const double sx = kW / sprite.bounds().width;
     const double sy = kH / sprite.bounds().height;
     const double line = std::max(1.0, 2.5 * std::sqrt(kW * kH / static_cast<double>(sprite.numChildren())) / 100.0);
@@ -83,12 +113,17 @@ void writePreview(const platform::bitmap::VectorSprite& sprite, const std::files
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <masks dir> <preview dir>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <masks dir> <preview dir> [picture for the previews]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path outDir = argv[1];
     const std::filesystem::path previewDir = argv[2];
+    std::optional<platform::bitmap::Picture> picture;
+    if (argc == 4) {
+        if (auto bytes = platform::runtime::Files::readBytes(argv[3])) picture = platform::bitmap::PictureCodec::decode(*bytes);
+        if (!picture) std::fprintf(stderr, "mediagen_masks: no preview picture %s, using a gradient\n", argv[3]);
+    }
     std::filesystem::create_directories(outDir);
     std::filesystem::create_directories(previewDir);
 
@@ -102,7 +137,7 @@ int main(int argc, char** argv) {
                 const std::uint32_t seed = 0x6a195000u + static_cast<std::uint32_t>(set.columns * 100 + set.rows);
                 const auto sprite = mediagen_masks::JigsawCut::make(set.columns, set.rows, seed);
                 sprite.saveToFile(outDir / (name + ".pvec"));
-                writePreview(sprite, previewDir / ("masks_" + name + ".png"));
+                writePreview(sprite, previewDir / ("masks_" + name + ".png"), picture);
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }
