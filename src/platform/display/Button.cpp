@@ -17,8 +17,10 @@ Button::Button(std::shared_ptr<Texture> upState, std::string text, std::shared_p
 void Button::setUpState(std::shared_ptr<Texture> v) {
     if (_upState == v) return;
     _upState = std::move(v);
-    if (!_down || !_downState) _background->setTexture(_upState);
+    bool showsDownTexture = _down && _downState && _pressEffect == PressEffect::Shown;
+    if (!showsDownTexture) _background->setTexture(_upState);
     _background->readjustSize();
+    showDown(_down);  // a shrunk button centres on the new size
 }
 
 void Button::setDownState(std::shared_ptr<Texture> v) {
@@ -59,6 +61,18 @@ void Button::setAlphaWhenDisabled(float v) {
     if (!_enabled) _contents->setAlpha(v);
 }
 
+void Button::setScaleWhenDown(float v) {
+    if (_scaleWhenDown == v) return;
+    _scaleWhenDown = v;
+    showDown(_down);
+}
+
+void Button::setPressEffect(PressEffect v) {
+    if (_pressEffect == v) return;
+    _pressEffect = v;
+    showDown(_down);
+}
+
 bool Button::isOver(const Touch& touch) const {
     Point local = globalToLocal(touch.globalLocation());
     // Measured on the up state, not on the shrunk contents.
@@ -67,13 +81,14 @@ bool Button::isOver(const Touch& touch) const {
 
 void Button::showDown(bool down) {
     _down = down;
+    bool shown = down && _pressEffect == PressEffect::Shown;
     if (_downState) {
-        _background->setTexture(down ? _downState : _upState);
+        _background->setTexture(shown ? _downState : _upState);
         _contents->setScale(1);
         _contents->setPosition(0, 0);
         return;
     }
-    float s = down ? _scaleWhenDown : 1;
+    float s = shown ? _scaleWhenDown : 1;
     _contents->setScale(s);
     _contents->setPosition((1 - s) * _background->width() / 2, (1 - s) * _background->height() / 2);
 }

@@ -14,9 +14,13 @@ class Touch;
 
 // A texture that reacts to touches: it shows its down state (or shrinks to scaleWhenDown
 // about its centre, without a down texture) while a touch that began on it stays over
-// it, and dispatches the bubbling Event::TRIGGERED when that touch ends over it.
+// it, and dispatches the bubbling Event::TRIGGERED when that touch ends over it. The
+// button's own scale (setScale) sizes it as a whole; the press effect works inside it.
 class Button : public DisplayObjectContainer {
 public:
+    // None: a pressed button looks as it does at rest (it still reports isDown and triggers).
+    enum class PressEffect { Shown, None };
+
     explicit Button(std::shared_ptr<Texture> upState, std::string text = "",
                     std::shared_ptr<Texture> downState = nullptr);
 
@@ -35,7 +39,10 @@ public:
     float alphaWhenDisabled() const { return _alphaWhenDisabled; }
     void setAlphaWhenDisabled(float v);
     float scaleWhenDown() const { return _scaleWhenDown; }
-    void setScaleWhenDown(float v) { _scaleWhenDown = v; }
+    // 1 makes a button without a down texture keep its size when pressed.
+    void setScaleWhenDown(float v);
+    PressEffect pressEffect() const { return _pressEffect; }
+    void setPressEffect(PressEffect v);
     bool isDown() const { return _down; }
 
 private:
@@ -50,6 +57,7 @@ private:
     bool _enabled = true, _down = false;
     int _touchId = -1;
     float _alphaWhenDisabled = 0.5f, _scaleWhenDown = 0.9f;
+    PressEffect _pressEffect = PressEffect::Shown;
 };
 
 }  // namespace platform::display

@@ -91,6 +91,64 @@ TEST_F(ButtonFixture, ShowsItsDownTextureInsteadWhenItHasOne) {
     EXPECT_EQ(background->texture(), up);
 }
 
+TEST_F(ButtonFixture, AnOverallScaleSizesTheButtonAndItsHitAreaAndTheShrinkStaysCentred) {
+    button->setScale(0.6f);  // 60 x 24 at (50, 50)
+    EXPECT_NEAR(button->width(), 60, 1e-3);
+    press({120, 70}, {120, 70});  // on the unscaled button, off the scaled one
+    EXPECT_EQ(triggered, 0);
+
+    touches.beginTouch(1, 80, 62);
+    frame();
+    Rect b = button->getBounds(stage.get());
+    EXPECT_NEAR(b.width, 54, 1e-3);  // 0.9 of 60, about the centre (80, 62)
+    EXPECT_NEAR(b.x + b.width / 2, 80, 1e-3);
+    EXPECT_NEAR(b.y + b.height / 2, 62, 1e-3);
+    touches.endTouch(1);
+    frame();
+    EXPECT_EQ(triggered, 1);
+    EXPECT_NEAR(button->getBounds(stage.get()).width, 60, 1e-3);
+}
+
+TEST_F(ButtonFixture, WithoutAPressEffectAPressedButtonLooksTheSameButStillTriggers) {
+    auto* background = dynamic_cast<Image*>(
+        static_cast<DisplayObjectContainer&>(*button->getChildAt(0)).getChildAt(0).get());
+    ASSERT_TRUE(background);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> downState;
+        Button::PressEffect effect;
+        float scaleWhenDown;
+    } cases[] = {
+        {"scale 1, no down texture", nullptr, Button::PressEffect::Shown, 1},
+        {"no effect, no down texture", nullptr, Button::PressEffect::None, 0.9f},
+        {"no effect, with a down texture", down, Button::PressEffect::None, 0.9f},
+    };
+    for (auto& c : cases) {
+        button->setDownState(c.downState);
+        button->setPressEffect(c.effect);
+        button->setScaleWhenDown(c.scaleWhenDown);
+        triggered = 0;
+        touches.beginTouch(1, 100, 70);
+        frame();
+        EXPECT_TRUE(button->isDown()) << c.name;
+        EXPECT_NEAR(button->getBounds(stage.get()).width, 100, 1e-3) << c.name;
+        EXPECT_EQ(background->texture(), up) << c.name;
+        touches.endTouch(1);
+        frame();
+        EXPECT_EQ(triggered, 1) << c.name;
+    }
+    // Switched back on while held, the effect shows at once.
+    button->setPressEffect(Button::PressEffect::Shown);
+    touches.beginTouch(1, 100, 70);
+    frame();
+    EXPECT_EQ(background->texture(), down);
+    button->setUpState(blank(100, 40));  // a new up texture doesn't replace the down one shown
+    EXPECT_EQ(background->texture(), down);
+    touches.endTouch(1);
+    frame();
+    EXPECT_EQ(background->texture(), button->upState());
+}
+
 TEST_F(ButtonFixture, DisabledButtonsFadeAndIgnoreTouches) {
     button->setAlphaWhenDisabled(0.3f);
     button->setEnabled(false);
