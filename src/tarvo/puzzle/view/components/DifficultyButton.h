@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+
+namespace tarvo::puzzle {
+
+// The piece-count button (also the yes and no of the gather question): a tile with a
+// short label that brightens and gains a check overlay when selected. The value it
+// stands for is kept in its name by the user.
+class DifficultyButton : public platform::display::Button {
+public:
+    explicit DifficultyButton(const std::string& text = "",
+                              std::shared_ptr<platform::display::Texture> downState = nullptr);
+
+    // Adds the label; only the first call counts.
+    void setLabel(const std::string& text);
+    void select();
+    void deselect();
+
+    // How far left a label of that many characters moves, so that short counts sit centred.
+    static float labelShift(std::size_t characters);
+
+    // Null until setLabel().
+    const std::shared_ptr<platform::display::TextField>& label() const { return _label; }
+    const std::shared_ptr<platform::display::Image>& overlay() const { return _overlay; }
+
+private:
+    std::shared_ptr<platform::display::Image> _overlay;
+    std::shared_ptr<platform::display::TextField> _label;
+};
+
+}  // namespace tarvo::puzzle

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/display/Stage.h"
+#include "platform/display/TouchProcessor.h"
+#include "platform/motion/Juggler.h"
+#include "platform/runtime/MainQueue.h"
+#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/Assets.h"
+
+namespace widget_test {
+
+// The shipped fonts and homepage atlas at 1x, a 1024 x 768 stage with touches, and a
+// frame step that runs tweens and frame events as the game loop does.
+class WidgetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto& assets = tarvo::puzzle::Assets::getInstance();
+        assets.setContentScaleFactor(1);
+        assets.prepareAll();
+        assets.trashTexture("LoaderImage");  // another suite may have left its own picture
+        if (tarvo::puzzle::Assets::getTexture("close_button")) return;
+        platform::runtime::MainQueue queue;
+        bool loaded = false;
+        assets.setMainQueue(&queue);
+        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
+                             [&] { loaded = true; });
+        assets.startLoadingAtlasQueue();
+        for (int i = 0; i < 100 && (!loaded || !queue.empty()); ++i) queue.drain();
+        assets.setMainQueue(nullptr);
+        ASSERT_TRUE(loaded);
+    }
+    void SetUp() override {
+        tarvo::puzzle::Assets::getInstance().setContentScaleFactor(1);
+        tarvo::puzzle::AppConstants::APP_WIDTH = 1024;
+        tarvo::puzzle::AppConstants::APP_HEIGHT = 768;
+    }
+
+    void frame(double seconds = 1.0 / 60) {
+        touches.advanceTime(seconds);
+        platform::motion::Juggler::main().advanceTime(seconds);
+        stage->advanceTime(seconds);
+    }
+    void tap(float x, float y) {
+        touches.beginTouch(platform::display::TouchProcessor::MOUSE_ID, x, y);
+        frame();
+        touches.endTouch(platform::display::TouchProcessor::MOUSE_ID, x, y);
+        frame();
+    }
+    static std::shared_ptr<platform::display::Texture> texture(const char* name) {
+        return tarvo::puzzle::Assets::getTexture(name);
+    }
+
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1024, 768);
+    platform::display::TouchProcessor touches{*stage};
+};
+
+}  // namespace widget_test
