@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tarvo/puzzle/enum/AssetNameConstants.h"
+
 namespace {
 
 const std::string appDir = PELMOR_APP_DIR;
@@ -71,24 +73,7 @@ Atlas* MediaUiAtlas::two = nullptr;
 
 // Every texture name the game asks the registry for, apart from the compressed wood texture
 // and the embedded loader picture.
-const char* const requestedNames[] = {
-    "close_button", "greyBackground9", "checkbox_on", "checkbox_off", "pieces_button_unselected",
-    "pieces_button_selected", "pieces_button_selected_overlay", "tabje_text", "tabje_text_green",
-    "tabje_text_blue", "tabje_text_purple", "white_diamond_pattern", "mask_rounded_corner", "vignette_tl",
-    "puzzel_block_bg", "tray_shadow", "border_on", "border_off", "cleanup_icon", "side_menu_bg_tile_tray",
-    "slider_menu_arrow", "puzzle_tray_side_menu_btn", "puzzle_side_menu_btn", "side_menu_bg_tile",
-    "puzzle_menu_home_logo_btn", "puzzle_menu_hint_btn", "puzzle_menu_center_btn", "puzzle_menu_help_btn",
-    "blackBackground9", "brown_diamond_pattern", "winpage_girl", "button_buy", "button_delete",
-    "save_game_info_icon_piece", "save_game_info_icon_time", "save_game_info_icon_progress",
-    "setting_button_on", "setting_button_off", "logo_tarvo", "logo_pm", "pm_visual", "button_pelmor",
-    "fb_button_small", "puzzle_piece_without_text", "button_start", "button_instellingen", "button_tarvo",
-    "button_back", "knights_image", "notification_circle", "social_button_icon_guy",
-    "social_button_icon_trophy", "stack", "ribbon", "saved_game_info_icons", "social_button_big",
-    "puzzle_bgshape_brown", "puzzle_bgshape_green", "puzzle_bgshape_yellow", "puzzle_bgshape_babyblue",
-    "puzzle_bgshape_purple", "puzzle_bgshape_brown_saved_game", "puzzle_bgshape_yellow_saved_game",
-    "puzzle_bgshape_babyblue_saved_game", "puzzle_bgshape_purple_saved_game", "button_blue_small",
-    "button_brown_small", "setting_tab", "button_arrow", "button_facebook", "button_email",
-    "big_icon_white_lock"};
+const auto& requestedNames = tarvo::puzzle::AssetNameConstants::HOMEPAGE_ATLAS_NAMES;
 
 TEST_F(MediaUiAtlas, EveryRequestedNameIsInBothAtlasesAtTwiceTheSize) {
     EXPECT_EQ(one->imagePath, "homepage_1x.png");
