@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/Point.h"
 
 namespace platform::display {
@@ -24,6 +27,12 @@ struct Matrix {
         return {d / det, -b / det, -c / det, a / det,
                 (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
+
+    // How many units a unit becomes, along the axis that grows most: the resolution at
+    // which something shown through this transform should be drawn into a texture.
+    float maxScale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
+
+    bool operator==(const Matrix&) const = default;
 
     static Matrix translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }

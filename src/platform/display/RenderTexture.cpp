@@ -53,6 +53,13 @@ void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, float alph
     });
 }
 
+void RenderTexture::drawWith(const std::function<void(Renderer&, const RenderState&)>& draw) {
+    withTarget([&](SDL_Renderer*) {
+        draw(_renderer, RenderState{Matrix::scaling(scale(), scale()), 1, BlendMode::Normal});
+        _renderer.flush();
+    });
+}
+
 void RenderTexture::clear(std::uint32_t rgb, float alpha) {
     withTarget([&](SDL_Renderer* sdl) {
         // Stored premultiplied, like everything drawn into it.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/display/Matrix.h"
+#include "platform/display/RenderState.h"
 #include "platform/display/Texture.h"
 
 namespace platform::display {
@@ -21,6 +23,9 @@ public:
     // Draws `object` with its own transform relative to its parent (or `matrix` in its
     // place), in the texture's logical units.
     void draw(DisplayObject& object, const Matrix* matrix = nullptr, float alpha = 1);
+    // Runs `draw` with this texture as the render target; `state` maps the texture's
+    // logical units to its pixels. What `draw` queues is flushed into the texture.
+    void drawWith(const std::function<void(Renderer&, const RenderState&)>& draw);
     void clear(std::uint32_t rgb = 0x000000, float alpha = 0);
     // Premultiplied RGBA bytes, rows top to bottom; empty once the texture is gone.
     std::vector<std::uint8_t> readPixels();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/display/Matrix.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Sprite.h"
+
+namespace platform::display {
+
+// A sprite whose children show only as far as its mask is opaque, pixel by pixel: a
+// rounded-corner shape cuts a pattern to it. The mask is not a child; it is placed in the
+// sprite's coordinates and owned (and disposed) by the sprite. Children and mask are drawn
+// into textures at the resolution the sprite is shown at, and combined on the GPU; the
+// result is kept and drawn again only after the children or the mask change (the mask's
+// own changes and moves count), or the sprite is shown at another scale. Without a mask
+// it is a plain sprite.
+class PixelMaskSprite : public Sprite {
+public:
+    explicit PixelMaskSprite(std::shared_ptr<DisplayObject> mask = nullptr) : _mask(std::move(mask)) {}
+
+    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+
+    void render(Renderer& renderer, const RenderState& state) override;
+    void dispose() override;
+
+private:
+    bool prepareTextures(Renderer& renderer, float scale);
+    void drawMask();
+    void drawContent();
+
+    std::shared_ptr<DisplayObject> _mask;
+    std::shared_ptr<RenderTexture> _content, _maskImage;
+    Rect _area;  // what the textures cover, in the sprite's coordinates
+    float _scale = 0;
+    bool _valid = false;
+    // The mask is no child: its changes and moves don't reach the sprite, so they are compared.
+    struct MaskState {
+        std::uint64_t changes = 0;
+        Matrix matrix;
+        float alpha = 0;
+        bool visible = false;
+        BlendMode blendMode = BlendMode::Auto;
+        bool operator==(const MaskState&) const = default;
+    };
+    MaskState maskState() const;
+
+    std::uint64_t _contentSeen = 0;
+    MaskState _maskSeen;
+};
+
+}  // namespace platform::display
