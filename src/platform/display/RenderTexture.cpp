@@ -40,7 +40,9 @@ bool RenderTexture::withTarget(Fn fn) {
     _renderer.flush();
     SDL_Texture* previous = SDL_GetRenderTarget(sdl);
     SDL_SetRenderTarget(sdl, target);
+    auto recordings = _renderer.suspendRecordings();
     fn(sdl);
+    _renderer.resumeRecordings(std::move(recordings));
     SDL_SetRenderTarget(sdl, previous);
     return true;
 }

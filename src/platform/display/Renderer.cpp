@@ -75,6 +75,13 @@ void Renderer::renderObjectAt(DisplayObject& object, const Matrix& objectMatrix,
 void Renderer::drawQuad(const RenderState& state, const std::array<Vertex, 4>& corners, Texture* texture,
                         TextureSmoothing smoothing) {
     if (state.alpha <= 0) return;
+    if (!_recordings.empty()) {
+        RecordedQuad q{corners, state.alpha, state.blendMode, texture ? texture->shared_from_this() : nullptr,
+                       smoothing};
+        for (Vertex& v : q.corners) v.position = state.matrix.transform(v.position);
+        _recordings.back()->push_back(std::move(q));
+        return;
+    }
     SDL_Texture* native = _white;
     bool premultiplied = false;
     Rect uv{0, 0, 1, 1};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/RenderState.h"
@@ -14,6 +15,17 @@ namespace platform::display {
 
 class DisplayObject;
 class Texture;
+
+// Quads kept for drawing again (a flattened sprite): corners in the device pixels of the
+// recording, straight colours; alpha and blend mode as the quad had them (Auto: the one
+// it will be drawn with).
+struct RecordedQuad {
+    std::array<Vertex, 4> corners;
+    float alpha;
+    BlendMode blendMode;
+    std::shared_ptr<Texture> texture;  // null: solid
+    TextureSmoothing smoothing;
+};
 
 // Turns a display tree into SDL geometry in device pixels. Consecutive quads that share
 // texture, blend mode and smoothing go out in one draw call; a solid quad is drawn with
@@ -44,6 +56,15 @@ public:
                   TextureSmoothing smoothing = TextureSmoothing::Bilinear);
     void flush();
 
+    // From beginRecording() to the matching endRecording(), quads are added to `into`
+    // instead of being drawn; recordings nest. Drawing into a render texture meanwhile
+    // draws for real.
+    void beginRecording(std::vector<RecordedQuad>& into) { _recordings.push_back(&into); }
+    void endRecording() { _recordings.pop_back(); }
+    // For render textures: takes the open recordings away while they draw, and gives them back.
+    std::vector<std::vector<RecordedQuad>*> suspendRecordings() { return std::exchange(_recordings, {}); }
+    void resumeRecordings(std::vector<std::vector<RecordedQuad>*> recordings) { _recordings = std::move(recordings); }
+
     int drawCalls() const { return _drawCalls; }
     void resetDrawCalls() { _drawCalls = 0; }
 
@@ -58,6 +79,7 @@ private:
     SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
     SDL_ScaleMode _batchScale = SDL_ScaleModeLinear;
     int _drawCalls = 0;
+    std::vector<std::vector<RecordedQuad>*> _recordings;
 };
 
 }  // namespace platform::display

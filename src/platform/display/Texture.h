@@ -19,7 +19,7 @@ class Renderer;
 // then only the GPU copy remains. A sub-texture is a region of a parent texture
 // (sharing its GPU copy), optionally inside a larger frame whose blank margins were
 // trimmed away: frame.x and frame.y are then zero or negative.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Straight-alpha RGBA bytes, rows top to bottom.
     static std::shared_ptr<Texture> fromPixels(const std::uint8_t* rgba, int width, int height, float scale = 1);
