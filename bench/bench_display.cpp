@@ -1,5 +1,7 @@
 // One frame of the display list: advanceTime + render of 1000 rotated, scaled images,
-// either in four runs of one texture each (batched) or each on its own texture.
+// either in four runs of one texture each (batched), each on its own texture, or in four
+// runs inside a flattened sprite (a recorded static batch). And the cost of blurring a
+// glow again after its object changed, at full and at half resolution.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/Engine.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Sprite.h"
@@ -34,9 +37,8 @@ NativeStage& nativeStage() {
     return *stage;
 }
 
-std::shared_ptr<Texture> makeTexture(std::uint32_t seed) {
-    constexpr int size = 32;
-    std::vector<std::uint8_t> px(size * size * 4);
+std::shared_ptr<Texture> makeTexture(std::uint32_t seed, int size = 32) {
+    std::vector<std::uint8_t> px(std::size_t(size) * size * 4);
     for (int i = 0; i < size * size; ++i) {
         px[i * 4] = std::uint8_t(seed * 37 + i);
         px[i * 4 + 1] = std::uint8_t(seed * 91);
@@ -46,11 +48,12 @@ std::shared_ptr<Texture> makeTexture(std::uint32_t seed) {
     return Texture::fromPixels(px.data(), size, size);
 }
 
-void frame(benchmark::State& state, int texturesCount) {
+void frame(benchmark::State& state, int texturesCount, bool flattened = false) {
     Engine engine(nativeStage(), [] { return std::make_shared<Sprite>(); }, {0, 0, 1024, 768});
     engine.start();
     engine.advanceTime(0);  // makes the root
     auto& root = static_cast<Sprite&>(*engine.root());
+    if (flattened) root.flatten();
 
     std::vector<std::shared_ptr<Texture>> textures;
     for (int t = 0; t < texturesCount; ++t) textures.push_back(makeTexture(std::uint32_t(t)));
@@ -77,9 +80,28 @@ void frame(benchmark::State& state, int texturesCount) {
 
 void BM_Frame1000Images4Textures(benchmark::State& state) { frame(state, 4); }
 void BM_Frame1000ImagesOwnTextures(benchmark::State& state) { frame(state, kImages); }
+void BM_Frame1000ImagesFlattened(benchmark::State& state) { frame(state, 4, true); }
+
+// A 128 x 128 icon with a glow of blur 5, blurred again every frame. Argument: resolution in percent.
+void BM_GlowBlurredAgain(benchmark::State& state) {
+    Engine engine(nativeStage(), [] { return std::make_shared<Sprite>(); }, {0, 0, 1024, 768});
+    engine.start();
+    engine.advanceTime(0);
+    auto image = std::make_shared<Image>(makeTexture(1, 128));
+    image->setPosition(100, 100);
+    image->setFilter(std::make_shared<GlowFilter>(0xffffff, 1, 5, float(state.range(0)) / 100));
+    static_cast<Sprite&>(*engine.root()).addChild(image);
+    engine.render();
+    for (auto _ : state) {
+        image->markChanged();
+        engine.render();
+    }
+}
 
 }  // namespace
 
 BENCHMARK(BM_Frame1000Images4Textures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame1000ImagesOwnTextures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame1000ImagesFlattened)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlowBlurredAgain)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

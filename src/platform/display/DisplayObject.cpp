@@ -5,10 +5,13 @@
 #include <numbers>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Filter.h"
+#include "platform/display/FilterCache.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
 
+DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setX(float v) {
@@ -200,10 +203,26 @@ void DisplayObject::removeFromParent(bool dispose) {
 void DisplayObject::dispose() {
     if (_disposed) return;
     _disposed = true;
+    _filterCache.reset();
     removeEventListeners();
 }
 
 void DisplayObject::render(Renderer&, const RenderState&) {}
+
+void DisplayObject::renderWithFilter(Renderer& renderer, const RenderState& state) {
+    if (_filter) {
+        if (!_filterCache) _filterCache = std::make_unique<FilterCache>();
+        _filterCache->renderShadow(*this, *_filter, renderer, state);
+    }
+    render(renderer, state);
+}
+
+void DisplayObject::setFilter(std::shared_ptr<Filter> filter) {
+    if (_filter == filter) return;
+    _filter = std::move(filter);
+    _filterCache.reset();
+    markPlacementChanged();
+}
 
 EventDispatcher* DisplayObject::bubbleParent() const { return _parent; }
 

@@ -14,6 +14,8 @@
 namespace platform::display {
 
 class DisplayObjectContainer;
+class Filter;
+class FilterCache;
 class Renderer;
 class Stage;
 
@@ -81,6 +83,12 @@ public:
 
     // Draws the object with the state combined from its ancestors and itself.
     virtual void render(Renderer& renderer, const RenderState& state);
+    // What containers and the renderer call: the filter's shadow, if any, then render().
+    void renderWithFilter(Renderer& renderer, const RenderState& state);
+
+    // A shadow or glow drawn behind the object (and its children); null for none.
+    const std::shared_ptr<Filter>& filter() const { return _filter; }
+    void setFilter(std::shared_ptr<Filter> filter);
 
     // Tells the images that cache this object (a flattened or filtered ancestor, a masked
     // container) to draw it again. The display list's setters call it; a subclass calls
@@ -93,7 +101,7 @@ public:
     EventDispatcher* bubbleParent() const override;
 
 protected:
-    DisplayObject() = default;
+    DisplayObject();
     std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
 
     // The object's own content in its own coordinates; containers override getBounds instead.
@@ -116,6 +124,8 @@ private:
     mutable Matrix _matrix;
     mutable bool _matrixDirty = false;
     std::uint64_t _changeCount = 0;
+    std::shared_ptr<Filter> _filter;
+    std::unique_ptr<FilterCache> _filterCache;
 };
 
 }  // namespace platform::display

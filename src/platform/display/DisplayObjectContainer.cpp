@@ -175,7 +175,7 @@ void DisplayObjectContainer::render(Renderer& renderer, const RenderState& state
         if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0) continue;
         RenderState childState{child.transformationMatrix().concat(state.matrix), state.alpha * child.alpha(),
                                child.blendMode() == BlendMode::Auto ? state.blendMode : child.blendMode()};
-        child.render(renderer, childState);
+        child.renderWithFilter(renderer, childState);
     }
 }
 

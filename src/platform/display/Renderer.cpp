@@ -67,7 +67,7 @@ void Renderer::renderObjectAt(DisplayObject& object, const Matrix& objectMatrix,
     if (object.visible() && object.alpha() > 0) {
         RenderState state{objectMatrix, alpha * object.alpha(),
                           object.blendMode() == BlendMode::Auto ? blendMode : object.blendMode()};
-        object.render(*this, state);
+        object.renderWithFilter(*this, state);
     }
     flush();
 }
