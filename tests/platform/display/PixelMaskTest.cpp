@@ -8,6 +8,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/PixelMaskSprite.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/TiledImage.h"
 
 using namespace platform::display;
 using display_test::framePixel;
@@ -98,6 +100,34 @@ TEST_F(PixelMaskTest, TheMaskedImageIsKeptUntilChildrenOrMaskChange) {
     frame();
     EXPECT_EQ(framePixel(30 + 2 * 20, 50), 0x00ff00u);
     EXPECT_EQ(framePixel(30 + 2 * 20 - 1, 50), 0xffffffu);
+}
+
+TEST_F(PixelMaskTest, APatternCutToRoundedCornersByANineSliceMask) {
+    // A 12 x 12 mask whose corners lose a 2 x 2 pixel bite, nine-sliced over the panel.
+    std::vector<std::uint8_t> px(12 * 12 * 4, 255);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            if ((x < 2 || x >= 10) && (y < 2 || y >= 10)) px[std::size_t(y * 12 + x) * 4 + 3] = 0;
+    auto mask = std::make_shared<Scale9Image>(Texture::fromPixels(px.data(), 12, 12), Rect{4, 4, 4, 4},
+                                              Scale9Image::Center::Tile);
+    mask->setSize(60, 40);
+    mask->setSmoothing(TextureSmoothing::None);
+    // The pattern: red and green stripes two units wide, repeated, not stretched.
+    const std::uint8_t stripes[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    auto pattern = std::make_shared<TiledImage>(Texture::fromPixels(stripes, 4, 1), 60, 40);
+    pattern->setSmoothing(TextureSmoothing::None);
+    masked->removeChildren();
+    masked->addChild(pattern);
+    masked->setMask(mask);
+    frame();
+    struct Case { const char* name; int x, y; std::uint32_t expected; } cases[] = {
+        {"top-left bite", 20, 20, 0xffffff},     {"top-right bite", 79, 21, 0xffffff},
+        {"bottom-left bite", 21, 59, 0xffffff},  {"bottom-right bite", 79, 59, 0xffffff},
+        {"beside the bite", 22, 20, 0x00ff00},   {"below the bite", 20, 22, 0xff0000},
+        {"a red stripe", 48, 40, 0xff0000},     {"a green stripe", 50, 40, 0x00ff00},
+        {"beyond the panel", 81, 40, 0xffffff},
+    };
+    for (auto& c : cases) EXPECT_EQ(framePixel(c.x, c.y), c.expected) << c.name;
 }
 
 }  // namespace
