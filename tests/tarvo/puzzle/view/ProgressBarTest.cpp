@@ -1,5 +1,6 @@
 #include "tarvo/puzzle/view/components/ProgressBar.h"
 
+#include "platform/display/DropShadowFilter.h"
 #include "tarvo/puzzle/view/WidgetFixture.h"
 
 using tarvo::puzzle::ProgressBar;
@@ -31,6 +32,9 @@ TEST_F(ProgressBarTest, BuiltHiddenAndCentredOnTheStage) {
     EXPECT_EQ(bar->outerBar()->color(), 0xB04123u);
     EXPECT_EQ(bar->innerBar()->x(), 542);
     EXPECT_EQ(bar->innerBar()->y(), 397);
+    auto shadow = std::dynamic_pointer_cast<platform::display::DropShadowFilter>(bar->innerBar()->filter());
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->distance(), 1);
     EXPECT_EQ(bar->labelField()->text(), "Puzzelstukjes maken");
     EXPECT_EQ(bar->labelField()->x(), 540);
     EXPECT_EQ(bar->labelField()->y(), 375);

@@ -1,5 +1,6 @@
 #include "tarvo/puzzle/view/components/ProgressBar.h"
 
+#include "platform/display/DropShadowFilter.h"
 #include "platform/motion/Juggler.h"
 #include "tarvo/puzzle/AppConstants.h"
 #include "tarvo/puzzle/utils/MathUtil.h"
@@ -32,6 +33,7 @@ void ProgressBar::build() {
 
     _inner = std::make_shared<platform::display::Quad>(196, 6, 0xFFFFFF);
     _inner->setPosition(_outer->x() + 2, _outer->y() + 2);
+    _inner->setFilter(std::make_shared<platform::display::DropShadowFilter>(1));
     addChild(_inner);
     if (_value) {
         _inner->setScaleX(float(*_value));
