@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/RecordedQuad.h"
 #include "platform/display/RenderState.h"
 #include "platform/display/TextureSmoothing.h"
 #include "platform/display/Vertex.h"
@@ -16,16 +17,6 @@ namespace platform::display {
 class DisplayObject;
 class Texture;
 
-// Quads kept for drawing again (a flattened sprite): corners in the device pixels of the
-// recording, straight colours; alpha and blend mode as the quad had them (Auto: the one
-// it will be drawn with).
-struct RecordedQuad {
-    std::array<Vertex, 4> corners;
-    float alpha;
-    BlendMode blendMode;
-    std::shared_ptr<Texture> texture;  // null: solid
-    TextureSmoothing smoothing;
-};
 
 // Turns a display tree into SDL geometry in device pixels. Consecutive quads that share
 // texture, blend mode and smoothing go out in one draw call; a solid quad is drawn with

@@ -1,5 +1,7 @@
 #include "platform/display/Sprite.h"
 
+#include "platform/display/Renderer.h"
+
 namespace platform::display {
 
 void Sprite::flatten() {

@@ -5,7 +5,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Matrix.h"
-#include "platform/display/Renderer.h"
+#include "platform/display/RecordedQuad.h"
 
 namespace platform::display {
 
