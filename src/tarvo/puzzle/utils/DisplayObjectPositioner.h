@@ -15,6 +15,8 @@ namespace tarvo::puzzle {
 // puts its values on the clipboard, ready to paste into code. Arrows move by 1 (10 with
 // Shift), keypad plus and minus scale by 0.01, Z and X turn by one radian. It is off
 // unless the environment sets PELMOR_POSITIONER=1; when off, init() does nothing at all.
+// Keys are applied as SDL receives them, on the thread that pumps events (the main one on
+// a desktop, the only place a hardware keyboard is used).
 class DisplayObjectPositioner {
 public:
     // Attaches a positioner for the rest of the run, or does nothing when the aid is off
