@@ -39,6 +39,13 @@ std::filesystem::path Assets::appPath(const std::string& relative) {
     return platform::runtime::Directories::applicationDirectory() / relative;
 }
 
+void Assets::setMainQueue(platform::runtime::MainQueue* queue) {
+    if (queue == _mainQueue) return;
+    _queue.reset();
+    _entries.clear();
+    _mainQueue = queue;
+}
+
 void Assets::setContentScaleFactor(double factor) {
     _factor = static_cast<int>(factor);
     trace("Assets :: contentScaleFactor :: " + std::to_string(_factor));

@@ -43,7 +43,8 @@ public:
     float textureScale() const { return static_cast<float>(_factor == 1 ? 1 : std::max(2, _factor)); }
 
     // Where asynchronous loads complete; set once by the app at start-up.
-    void setMainQueue(platform::runtime::MainQueue* queue) { _mainQueue = queue; }
+    // Changing it drops an atlas batch still loading on the old queue.
+    void setMainQueue(platform::runtime::MainQueue* queue);
 
     // Fonts, then sounds, then the board's wood texture.
     void prepareAll();

@@ -8,6 +8,7 @@
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/LogicalStage.h"
 #include "tarvo/puzzle/PuzzleAppStartup.h"
+#include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/utils/Trace.h"
 
 namespace tarvo::puzzle {
@@ -50,7 +51,10 @@ InitView* PuzzleAppMain::root() const { return dynamic_cast<InitView*>(_engine->
 void PuzzleAppMain::onContextCreated() {
     // Counted in frames, not time, whatever the atlas load is doing.
     _scheduler.delayFrames(10, [this] { _splash.reset(); }, this);
-    trace("PuzzleAppMain :: onContextCreated :: analytics is not supported on this device");
+    if (GoogleAnalyticsService::isSupported())
+        GoogleAnalyticsService::TrackEvent("Application", "Starting application");
+    else
+        trace("PuzzleAppMain :: onContextCreated :: analytics is not supported on this device");
     if (!_engine->isStarted()) _engine->start();
 }
 

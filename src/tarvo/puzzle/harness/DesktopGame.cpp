@@ -14,9 +14,12 @@
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/services/StageNativeAlert.h"
+#include "platform/runtime/UrlOpener.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/DeploySettings.h"
 #include "tarvo/puzzle/InitView.h"
+#include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/PuzzleAppMain.h"
 #include "tarvo/puzzle/harness/ScriptRunner.h"
@@ -72,7 +75,12 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
     game->_loop->addPoller([http] { http->pump(); });
     PuzzleAppContext::setHttpTransport(http);
+    PuzzleAppContext::setApplication(game->_application.get(), &game->_loop->queue());
     game->_app = std::make_unique<PuzzleAppMain>(*game->_nativeStage, *game->_application, game->_loop->scheduler());
+    PuzzleAppContext::setNativeAlert(std::make_shared<platform::services::StageNativeAlert>(
+        game->_app->engine().stagePtr(), game->_loop->queue(),
+        platform::services::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"}));
+    GoogleAnalyticsService::setClient(GoogleAnalyticsService::createClient(*http, DeploySettings::current()));
 
     auto* g = game.get();
     auto& engine = g->_app->engine();
@@ -84,6 +92,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
     g->_loop->addPhase([&engine](double) { engine.render(); });
     if (script) {
+        platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine, *g->_nativeStage,
                                                     [g] { return g->activeScreenId(); });
         g->_loop->addPhase([g](double) { g->_runner->step(); });
