@@ -1,12 +1,52 @@
 #!/usr/bin/env bash
 # Runs the game headless with a play script, then checks that its screenshots are not blank.
-# usage: run_script.sh GAME PNG_CHECK SCRIPT OUTDIR [game options...]
+# usage: run_script.sh GAME PNG_CHECK SCRIPT OUTDIR [runner options...] [game options...]
+# Runner options, before the game's:
+#   --sample-server BIN     start the local sample server for the run; the game gets --server
+#   --server-delay-ms N     the server answers every request N milliseconds late
+#   --define KEY=VALUE      @KEY@ in the script becomes VALUE (like @OUT@, the output folder)
+#   --expect-log TEXT       the game's output must hold TEXT
 set -euo pipefail
 game=$1 check=$2 script=$3 out=$4
 shift 4
+server_bin="" server_delay=0 expected=()
+substitutions=(-e "s|@OUT@|$out|g")
+while [ $# -gt 0 ]; do
+  case $1 in
+    --sample-server) server_bin=$2; shift 2 ;;
+    --server-delay-ms) server_delay=$2; shift 2 ;;
+    --define) substitutions+=(-e "s|@${2%%=*}@|${2#*=}|g"); shift 2 ;;
+    --expect-log) expected+=("$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 rm -rf "$out" && mkdir -p "$out/storage"
-sed "s|@OUT@|$out|g" "$script" > "$out/script.txt"
-"$game" --headless --storage "$out/storage" --script "$out/script.txt" "$@"
+sed "${substitutions[@]}" "$script" > "$out/script.txt"
+
+server_args=()
+if [ -n "$server_bin" ]; then
+  # Bound to 127.0.0.1 by the server itself; it also stops on its own after two minutes.
+  "$server_bin" --port 0 --delay-ms "$server_delay" --lifetime 120 > "$out/server.txt" &
+  server=$!
+  trap 'kill "$server" 2>/dev/null || true' EXIT
+  address=""
+  for _ in $(seq 100); do
+    address=$(head -n 1 "$out/server.txt")
+    [ -n "$address" ] && break
+    sleep 0.05
+  done
+  [ -n "$address" ] || { echo "the sample server did not start"; exit 1; }
+  server_args=(--server "$address")
+fi
+
+status=0
+"$game" --headless --storage "$out/storage" --script "$out/script.txt" "${server_args[@]}" "$@" \
+  > "$out/game.log" 2>&1 || status=$?
+cat "$out/game.log"
+[ "$status" -eq 0 ] || exit "$status"
+for text in "${expected[@]}"; do
+  grep -qF -- "$text" "$out/game.log" || { echo "the game's output lacks: $text"; exit 1; }
+done
 shopt -s nullglob
 shots=("$out"/*.png)
 [ ${#shots[@]} -gt 0 ] || { echo "no screenshots in $out"; exit 1; }

@@ -46,12 +46,14 @@ DeploySettings DeploySettings::load(const std::string& path, std::string& error)
     readTexts(j, "seasonalPuzzleIds", s.seasonalPuzzleIds);
     readText(j, "cacheCipherKey", s.cacheCipherKey);
     readText(j, "facebookGraphUrl", s.facebookGraphUrl);
+    readText(j, "brandSite", s.brandSite);
     return s;
 }
 
 void DeploySettings::useServer(std::string baseUrl) {
     if (baseUrl.empty() || baseUrl.back() != '/') baseUrl += '/';
     contentServer = baseUrl;
+    brandSite = baseUrl + "site/";
 }
 
 DeploySettings& DeploySettings::current() {

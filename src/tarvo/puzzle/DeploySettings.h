@@ -24,6 +24,9 @@ struct DeploySettings {
     std::vector<std::string> seasonalPuzzleIds = {"pm_nivol_01", "pm_nivol_02", "pm_nivol_03"};
     // The 18-character text the key of the older, enciphered catalogue cache is made from.
     std::string cacheCipherKey = "tarvo-pelmor-cache";
+    // The base address of the brand's web sites; each regional site lies below it
+    // (see BrandSite), e.g. <this>nl/ for the Dutch one.
+    std::string brandSite = "http://127.0.0.1:8765/site/";
     // The public graph address of the social network; a user's picture is at <this><id>/picture.
     std::string facebookGraphUrl = "https://graph.facebook.com/";
 

@@ -10,6 +10,8 @@
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/view/home/HomeMediator.h"
+#include "tarvo/puzzle/view/home/MenuMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
 
@@ -60,6 +62,8 @@ void PuzzleAppContext::mapViews() {
     // The context view is on the stage already: its mediator is made now.
     _mediatorMap.viewAdded(_contextView->shared_from_this());
     _mediatorMap.mapView<NavigationView, NavigationMediator>();
+    _mediatorMap.mapView<MenuView, MenuMediator>();
+    _mediatorMap.mapView<HomeView, HomeMediator>();
 }
 
 void PuzzleAppContext::mapServices() {

@@ -1,13 +1,96 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "dorn/display/ScreenView.h"
+#include "platform/display/Button.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/wiring/Connection.h"
+#include "platform/wiring/Signal.h"
 
 namespace tarvo::puzzle {
 
-// The home screen.
+class LabelButton;
+class LoadIndicator;
+class MenuView;
+class SettingsView;
+
+// The home screen. It first covers the stage with the splash and a spinner; init(),
+// called by the mediator once Config has loaded, builds the content: the logos, the
+// content panel (the social widget's place, its spinner and the banner carrousel's
+// place below it), the home menu and the newsletter banner. The settings panel opens
+// over it in place of the content panel.
 class HomeView : public dorn::display::ScreenView {
 public:
+    // Names of the buttons whose "triggered" events reach the mediator.
+    static constexpr const char* LOGO_BUTTON = "logo_button";
+    static constexpr const char* EMAIL = "email";
+
     HomeView();
+
+    // Filled by the mediator before init().
+    bool userLoggedInFacebook = false;
+    std::string btnTextPuzzleClub;
+    std::string pcTitleText;
+    std::string locale;
+
+    // Once, at the end of init().
+    platform::wiring::Signal<> signalBuildingUIelementsDone;
+
+    // Takes the splash down and builds the content; only the first call counts.
+    void init();
+    void closeSettingsView();
+    // Releases the current carrousel place and puts a new, empty one where it was.
+    void rebuildCarroussel();
+    // The panel spinner turns exactly while home waits for a social answer. A hidden
+    // indicator is gone, so the next wait puts up a new one; showing while one is
+    // shown keeps it.
+    void showLoaderIndicator();
+    void hideLoaderIndicator();
+    // Puts pcTitleText and btnTextPuzzleClub into the banner; before init() only the fields hold them.
+    void updateText();
+    void destroy() override;
+
+    bool isBuilt() const { return _built; }
+    // The splash picture and its spinner, null once init() took them down.
+    const std::shared_ptr<platform::display::DisplayObject>& splash() const { return _splash; }
+    const std::shared_ptr<LoadIndicator>& splashIndicator() const { return _splashIndicator; }
+    // Null until init().
+    const std::shared_ptr<platform::display::Sprite>& contentPanel() const { return _contentPanel; }
+    // Where the social widget goes, at the panel's top-left corner.
+    const std::shared_ptr<platform::display::Sprite>& widgetPlace() const { return _widgetPlace; }
+    // Where the banner carrousel goes, below the panel.
+    const std::shared_ptr<platform::display::Sprite>& carroussel() const { return _carroussel; }
+    // Null while no spinner is up.
+    const std::shared_ptr<LoadIndicator>& panelIndicator() const { return _panelIndicator; }
+    const std::shared_ptr<MenuView>& menu() const { return _menu; }
+    const std::shared_ptr<platform::display::Button>& logoButton() const { return _logoButton; }
+    const std::shared_ptr<platform::display::TextField>& bannerTitle() const { return _bannerTitle; }
+    const std::shared_ptr<LabelButton>& signUpButton() const { return _signUpButton; }
+    // Null until the settings button was first pressed.
+    const std::shared_ptr<SettingsView>& settingsView() const { return _settingsView; }
+
+private:
+    void buildContentPanel();
+    void buildLogos();
+    void buildMenu();
+    void buildNewsletterBanner();
+    void buildCarroussel();
+    void openSettingsView();
+
+    bool _built = false, _destroyed = false;
+    std::shared_ptr<platform::display::DisplayObject> _splash;
+    std::shared_ptr<LoadIndicator> _splashIndicator;
+    std::shared_ptr<platform::display::Sprite> _contentPanel, _widgetPlace, _carroussel, _banner;
+    std::shared_ptr<LoadIndicator> _panelIndicator;
+    std::shared_ptr<platform::display::Button> _logoButton;
+    std::shared_ptr<MenuView> _menu;
+    std::shared_ptr<platform::display::TextField> _bannerTitle;
+    std::shared_ptr<LabelButton> _signUpButton;
+    std::shared_ptr<SettingsView> _settingsView;
+    platform::wiring::ConnectionSet _connections;
 };
 
 }  // namespace tarvo::puzzle

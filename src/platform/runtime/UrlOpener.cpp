@@ -1,0 +1,64 @@
+#include "platform/runtime/UrlOpener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace platform::runtime {
+
+namespace {
+UrlOpener::Mode currentMode = UrlOpener::Mode::System;
+std::vector<std::string> taken;
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
+}
+}  // namespace
+
+UrlOpener::Mode UrlOpener::mode() { return currentMode; }
+
+void UrlOpener::setMode(Mode mode) { currentMode = mode; }
+
+bool UrlOpener::isWebAddress(std::string_view url) {
+    std::size_t hostStart = 0;
+    if (startsWithNoCase(url, "http://")) hostStart = 7;
+    else if (startsWithNoCase(url, "https://")) hostStart = 8;
+    else return false;
+    // A blank or control character would let the address be read as more than one argument.
+    if (std::any_of(url.begin(), url.end(), [](char c) { return c == ' ' || isControl(c); })) return false;
+    const auto hostEnd = url.find_first_of("/?#", hostStart);
+    return (hostEnd == std::string_view::npos ? url.size() : hostEnd) > hostStart;
+}
+
+bool UrlOpener::open(const std::string& url) {
+    if (!isWebAddress(url)) {
+        // Control characters of a refused address are not written to the terminal.
+        std::string shown = url;
+        std::replace_if(shown.begin(), shown.end(), isControl, '?');
+        std::fprintf(stderr, "[runtime] not a web address, not opened: \"%s\"\n", shown.c_str());
+        return false;
+    }
+    if (currentMode == Mode::Recording) {
+        taken.push_back(url);
+        std::fprintf(stderr, "[runtime] web page recorded: %s\n", url.c_str());
+        return true;
+    }
+    // SDL hands the address to the desktop's opener directly, not through a shell.
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        std::fprintf(stderr, "[runtime] cannot open %s: %s\n", url.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+const std::vector<std::string>& UrlOpener::recorded() { return taken; }
+
+void UrlOpener::clearRecorded() { taken.clear(); }
+
+}  // namespace platform::runtime

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::runtime {
+
+// Opens web pages in the system browser. Only absolute http and https addresses go out;
+// anything else is refused with a trace line, so a bad setting can never start a local
+// program. Scripted runs and tests switch to Recording: the address is kept, not opened.
+class UrlOpener {
+public:
+    enum class Mode { System, Recording };
+
+    UrlOpener() = delete;
+
+    static Mode mode();
+    static void setMode(Mode mode);
+
+    // True when the address was handed to the browser (or recorded).
+    static bool open(const std::string& url);
+    // "http://" or "https://" (any case) with a host, and no blanks or control characters.
+    static bool isWebAddress(std::string_view url);
+
+    // The addresses taken in Recording mode, oldest first.
+    static const std::vector<std::string>& recorded();
+    static void clearRecorded();
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Event.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchProcessor.h"
+#include "platform/motion/Juggler.h"
+#include "platform/runtime/UrlOpener.h"
+#include "platform/services/RecordingAnalyticsClient.h"
+#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/Assets.h"
+#include "tarvo/puzzle/PuzzleAppContext.h"
+#include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
+#include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/ModelFixture.h"
+#include "tarvo/puzzle/model/services/PuzzlePackService.h"
+#include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/view/home/HomeView.h"
+
+namespace tarvo::puzzle::test {
+
+// The app's real context under a plain root on a 1024 x 768 stage, with the shipped atlas
+// and fonts, a fake content server, recorded analytics and web pages, and the screen
+// requests collected. Home screens are added under the root as the navigator would.
+class HomeFixture : public ModelFixture {
+protected:
+    using Hit = platform::services::RecordingAnalyticsClient::Hit;
+
+    static void SetUpTestSuite() {
+        auto& assets = Assets::getInstance();
+        assets.setContentScaleFactor(1);
+        assets.prepareAll();
+        if (Assets::getTexture("button_start")) return;
+        platform::runtime::MainQueue atlasQueue;
+        bool loaded = false;
+        assets.setMainQueue(&atlasQueue);
+        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
+                             [&] { loaded = true; });
+        assets.startLoadingAtlasQueue();
+        for (int i = 0; i < 100 && (!loaded || !atlasQueue.empty()); ++i) atlasQueue.drain();
+        assets.setMainQueue(nullptr);
+        ASSERT_TRUE(loaded);
+    }
+
+    void SetUp() override {
+        ModelFixture::SetUp();
+        AppConstants::APP_WIDTH = 1024;
+        AppConstants::APP_HEIGHT = 768;
+        Assets::getInstance().setContentScaleFactor(1);
+        GoogleAnalyticsService::setClient(analytics);
+        platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
+        platform::runtime::UrlOpener::clearRecorded();
+        PuzzleAppContext::setHttpTransport(http);
+        PuzzleAppContext::setNativeAlert(alert);
+
+        stage = std::make_shared<platform::display::Stage>(1024, 768);
+        touches = std::make_unique<platform::display::TouchProcessor>(*stage);
+        root = std::make_shared<platform::display::Sprite>();
+        context = std::make_unique<PuzzleAppContext>(root.get());
+        stage->addChild(root);
+        config = context->injector().getInstance<Config>();
+        connections += context->injector().getInstance<NavigationSignal>()->add(
+            [this](const std::string& id) { screenRequests.push_back(id); });
+    }
+
+    void TearDown() override {
+        connections.disconnectAll();
+        stage->setAddedToStageHook({});
+        stage->setRemovedFromStageHook({});
+        context.reset();
+        touches.reset();
+        root.reset();
+        stage.reset();
+        GoogleAnalyticsService::setClient(nullptr);
+        platform::runtime::UrlOpener::clearRecorded();
+        PuzzleAppContext::setHttpTransport(nullptr);
+        PuzzleAppContext::setNativeAlert(nullptr);
+        AppConstants::APP_WIDTH = 1024;
+        AppConstants::APP_HEIGHT = 768;
+        ModelFixture::TearDown();
+    }
+
+    // A new home screen, added as the navigator adds each screen it shows.
+    std::shared_ptr<HomeView> visitHome() {
+        auto home = std::make_shared<HomeView>();
+        root->addChild(home);
+        return home;
+    }
+    // Leaving home: the navigator takes the screen off and destroys it once the next one shows.
+    void leave(const std::shared_ptr<HomeView>& home) {
+        home->removeFromParent();
+        home->destroy();
+        context->mediatorMap().releaseRemoved();
+    }
+
+    // The content server's answer to the pending catalogue request.
+    void answerCatalogue(double version = 1) {
+        http->respondToUrl(PuzzlePackService::catalogueUrl(),
+                           completed(serverReply(version, {serverItem("pm_corvel_01")})));
+        drain();
+    }
+    // The first visit of the run, once the catalogue has come.
+    std::shared_ptr<HomeView> firstVisit() {
+        auto home = visitHome();
+        answerCatalogue();
+        return home;
+    }
+
+    void frame(double seconds = 1.0 / 60) {
+        touches->advanceTime(seconds);
+        platform::motion::Juggler::main().advanceTime(seconds);
+        stage->advanceTime(seconds);
+    }
+    // A finger down and up on the middle of an object, as a player taps it.
+    void tap(const platform::display::DisplayObject& target) {
+        const auto bounds = target.getBounds(nullptr);
+        const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+        touches->beginTouch(platform::display::TouchProcessor::MOUSE_ID, x, y);
+        frame();
+        touches->endTouch(platform::display::TouchProcessor::MOUSE_ID, x, y);
+        frame();
+    }
+
+    std::vector<Hit> events() const {
+        std::vector<Hit> out;
+        for (const auto& h : analytics->hits())
+            if (h.kind == Hit::Kind::Event) out.push_back(h);
+        return out;
+    }
+    int pagesNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& h : analytics->hits()) n += h.kind == Hit::Kind::Screen && h.name == name;
+        return n;
+    }
+    static const std::vector<std::string>& webPages() { return platform::runtime::UrlOpener::recorded(); }
+
+    std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
+        std::make_shared<platform::services::RecordingAnalyticsClient>();
+    std::shared_ptr<platform::display::Stage> stage;
+    std::unique_ptr<platform::display::TouchProcessor> touches;
+    std::shared_ptr<platform::display::Sprite> root;
+    std::unique_ptr<PuzzleAppContext> context;
+    std::shared_ptr<Config> config;
+    std::vector<std::string> screenRequests;
+    platform::wiring::ConnectionSet connections;
+};
+
+}  // namespace tarvo::puzzle::test
