@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "SampleServer.h"
+#include "platform/runtime/CurlHttpTransport.h"
+#include "platform/runtime/DeviceInfo.h"
+#include "platform/runtime/Directories.h"
+#include "platform/runtime/MainQueue.h"
+#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
+
+namespace integration {
+
+// A sample server on a loopback port of its own, a fresh storage directory, the app's
+// settings pointing at the server, and a real transport that the test pumps by hand.
+// The server can be stopped and started again on the same port: "no network".
+class IntegrationFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pelmor-integration-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        storage = root / "storage";
+        platform::runtime::Directories::setStorageDirectory(storage);
+        platform::runtime::DeviceInfo::setLanguageCode("en");
+        startServer();
+        tarvo::puzzle::DeploySettings::current() = tarvo::puzzle::DeploySettings{};
+        tarvo::puzzle::DeploySettings::current().useServer(server->baseUrl());
+        tarvo::puzzle::ImageLoaderRequest::setTransport(http);
+        tarvo::puzzle::ImageLoaderRequest::setMainQueue(&queue);
+    }
+    void TearDown() override {
+        tarvo::puzzle::ImageLoaderRequest::setTransport(nullptr);
+        tarvo::puzzle::ImageLoaderRequest::setMainQueue(nullptr);
+        stopServer();
+        std::filesystem::remove_all(root);
+    }
+
+    // The server's content: the generated sample pictures unless a test gives its own.
+    void startServer(std::optional<std::filesystem::path> content = std::nullopt) {
+        if (content) serverContent = *content;
+        server = std::make_unique<sample_server::SampleServer>(
+            sample_server::SampleServer::Options{serverContent, port, {}});
+        port = server->port();
+    }
+    // Waits for the server to answer first: a server stopped before it listens never stops.
+    void stopServer() {
+        if (!server) return;
+        bool answered = false;
+        http->send({"GET", server->baseUrl(), {}, {}, 5}, [&](const platform::runtime::HttpResponse&) { answered = true; });
+        EXPECT_TRUE(pumpUntil([&] { return answered; }));
+        server.reset();
+    }
+
+    // Moves transfers and completions on until `done` holds, ten seconds at most.
+    bool pumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            http->pump();
+            queue.drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::filesystem::path root;
+    std::filesystem::path storage;
+    std::filesystem::path serverContent = sample_server::SampleServer::defaultContentDir();
+    int port = 0;
+    std::unique_ptr<sample_server::SampleServer> server;
+    platform::runtime::MainQueue queue;
+    std::shared_ptr<platform::runtime::CurlHttpTransport> http =
+        std::make_shared<platform::runtime::CurlHttpTransport>(queue);
+};
+
+// Collects the trace lines written while it lives.
+class Traces {
+public:
+    Traces() : _old(std::clog.rdbuf(_lines.rdbuf())) {}
+    ~Traces() { std::clog.rdbuf(_old); }
+    Traces(const Traces&) = delete;
+    Traces& operator=(const Traces&) = delete;
+    bool contain(const std::string& text) const { return _lines.str().find(text) != std::string::npos; }
+
+private:
+    std::ostringstream _lines;
+    std::streambuf* _old;
+};
+
+}  // namespace integration
