@@ -29,6 +29,8 @@ using tarvo::puzzle::PuzzlePackService;
 
 namespace {
 
+std::filesystem::path storage;
+
 enum Mode : std::uint8_t { kParse, kMerge, kPlainCache, kEncipheredCache, kModes };
 
 // A record made from JSON must write JSON that reads back as the same record.
@@ -57,7 +59,12 @@ void readCacheFile(const std::string& text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char pattern[] = "/tmp/pelmor-fuzz-XXXXXX";
     if (!::mkdtemp(pattern)) abort();
-    platform::runtime::Directories::setStorageDirectory(pattern);
+    storage = pattern;
+    platform::runtime::Directories::setStorageDirectory(storage);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(storage, ec);
+    });
     // Trace lines stay quiet: the fuzzer's own report is what counts.
     std::clog.rdbuf(nullptr);
     return 0;
