@@ -54,14 +54,7 @@ protected:
             sample_server::SampleServer::Options{serverContent, port, {}});
         port = server->port();
     }
-    // Waits for the server to answer first: a server stopped before it listens never stops.
-    void stopServer() {
-        if (!server) return;
-        bool answered = false;
-        http->send({"GET", server->baseUrl(), {}, {}, 5}, [&](const platform::runtime::HttpResponse&) { answered = true; });
-        EXPECT_TRUE(pumpUntil([&] { return answered; }));
-        server.reset();
-    }
+    void stopServer() { server.reset(); }
 
     // Moves transfers and completions on until `done` holds, ten seconds at most.
     bool pumpUntil(const std::function<bool()>& done) {

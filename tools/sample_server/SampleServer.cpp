@@ -62,6 +62,9 @@ SampleServer::SampleServer(Options options)
         _port = -1;
     if (_port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // Ready before the constructor returns: a server stopped before it listens never stops.
+    for (int waited = 0; !_server->is_running() && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 SampleServer::~SampleServer() {
