@@ -20,6 +20,7 @@
 #include "tarvo/puzzle/DeploySettings.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
+#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/PuzzleAppMain.h"
 #include "tarvo/puzzle/harness/ScriptRunner.h"
@@ -32,6 +33,8 @@ namespace tarvo::puzzle::harness {
 DesktopGame::~DesktopGame() {
     _runner.reset();
     _app.reset();
+    ImageLoaderRequest::setTransport(nullptr);
+    ImageLoaderRequest::setMainQueue(nullptr);
     Assets::getInstance().setMainQueue(nullptr);
     if (_audio) Mix_CloseAudio();
 }
@@ -75,6 +78,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
     game->_loop->addPoller([http] { http->pump(); });
     PuzzleAppContext::setHttpTransport(http);
+    ImageLoaderRequest::setTransport(http);
+    ImageLoaderRequest::setMainQueue(&game->_loop->queue());
     PuzzleAppContext::setApplication(game->_application.get(), &game->_loop->queue());
     game->_app = std::make_unique<PuzzleAppMain>(*game->_nativeStage, *game->_application, game->_loop->scheduler());
     PuzzleAppContext::setNativeAlert(std::make_shared<platform::services::StageNativeAlert>(
