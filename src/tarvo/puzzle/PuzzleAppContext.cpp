@@ -5,11 +5,24 @@
 #include "tarvo/puzzle/InitMediator.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/controller/ConfigLoadCommand.h"
+#include "tarvo/puzzle/controller/DeletePuzzleCommand.h"
+#include "tarvo/puzzle/controller/SavePuzzleCommand.h"
+#include "tarvo/puzzle/controller/SettingsUpdateCommand.h"
+#include "tarvo/puzzle/controller/SettingsWriteCommand.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/SettingsModel.h"
+#include "tarvo/puzzle/model/services/DeletePuzzleService.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/model/services/SavePuzzleService.h"
+#include "tarvo/puzzle/model/services/SettingsService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
+#include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/signals/PuzzleDeletedSignal.h"
+#include "tarvo/puzzle/signals/SavePuzzleSignal.h"
+#include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
+#include "tarvo/puzzle/signals/SettingsWriteSignal.h"
 #include "tarvo/puzzle/view/home/HomeMediator.h"
 #include "tarvo/puzzle/view/home/MenuMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
@@ -43,18 +56,29 @@ void PuzzleAppContext::startup() {
 void PuzzleAppContext::mapSignals() {
     _injector.mapSingleton<ConfigChangedSignal>();
     _injector.mapSingleton<NavigationSignal>();
+    _injector.mapSingleton<PuzzleDeletedSignal>();
 }
 
-void PuzzleAppContext::mapCommands() { _commandMap.mapSignal<ConfigLoadSignal, ConfigLoadCommand>(); }
+void PuzzleAppContext::mapCommands() {
+    _commandMap.mapSignal<ConfigLoadSignal, ConfigLoadCommand>();
+    _commandMap.mapSignal<SettingsWriteSignal, SettingsWriteCommand>();
+    _commandMap.mapSignal<SavePuzzleSignal, SavePuzzleCommand>();
+    _commandMap.mapSignal<DeletePuzzleSignal, DeletePuzzleCommand>();
+    _commandMap.mapSignal<SettingsUpdateSignal, SettingsUpdateCommand>();
+}
 
 void PuzzleAppContext::mapModels() {
     // The platform facilities first: Config's catalogue client takes them when injected.
     if (s_nativeAlert) _injector.mapValue(s_nativeAlert);
     if (s_httpTransport) _injector.mapValue(s_httpTransport);
+    // Not owned (see setApplication).
+    if (s_application) _injector.mapValue(std::shared_ptr<platform::runtime::Application>(s_application, [](auto*) {}));
+    if (s_mainQueue) _injector.mapValue(std::shared_ptr<platform::runtime::MainQueue>(s_mainQueue, [](auto*) {}));
     // Made eagerly, before any mediator: the one Config of the run.
     auto config = std::make_shared<Config>();
     _injector.injectInto(*config);
     _injector.mapValue(config);
+    _injector.mapSingleton<SettingsModel>();
 }
 
 void PuzzleAppContext::mapViews() {
@@ -67,6 +91,9 @@ void PuzzleAppContext::mapViews() {
 }
 
 void PuzzleAppContext::mapServices() {
+    _injector.mapSingleton<SettingsService>();
+    _injector.mapSingleton<SavePuzzleService>();
+    _injector.mapSingleton<DeletePuzzleService>();
     auto dialogService = _injector.instantiate<DialogService>();
     dialogService->init();
     _injector.mapValue(dialogService);

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/HttpTransport.h"
+#include "platform/runtime/MainQueue.h"
 #include "platform/services/NativeAlert.h"
 #include "platform/wiring/CommandMap.h"
 #include "platform/wiring/Connection.h"
@@ -32,6 +34,13 @@ public:
     static void setHttpTransport(std::shared_ptr<platform::runtime::HttpTransport> transport) {
         s_httpTransport = std::move(transport);
     }
+    // The application's activation events and its main loop's queue, on which file
+    // completions arrive. Not owned: both must outlive every context. Without them the
+    // catalogue is not checked on activation and saved games cannot be deleted.
+    static void setApplication(platform::runtime::Application* application, platform::runtime::MainQueue* mainQueue) {
+        s_application = application;
+        s_mainQueue = mainQueue;
+    }
 
     platform::wiring::Injector& injector() { return _injector; }
     platform::wiring::MediatorMap& mediatorMap() { return _mediatorMap; }
@@ -46,6 +55,8 @@ private:
 
     static inline std::shared_ptr<platform::services::NativeAlert> s_nativeAlert;
     static inline std::shared_ptr<platform::runtime::HttpTransport> s_httpTransport;
+    static inline platform::runtime::Application* s_application = nullptr;
+    static inline platform::runtime::MainQueue* s_mainQueue = nullptr;
 
     platform::display::DisplayObject* _contextView;
     platform::wiring::Injector _injector;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/LocalesDocument.h"
-#include "tarvo/puzzle/model/vo/SaveFileEntry.h"
+#include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
 
 namespace tarvo::puzzle {
@@ -32,7 +33,8 @@ public:
         std::optional<std::string> difficulty;
         std::optional<std::string> background;
     };
-    using SaveFileList = std::vector<SaveFileEntry>;
+    // The saved games: the same instances the library hands to the game screen.
+    using SaveFileList = std::vector<std::shared_ptr<SelectedPuzzleVO>>;
     // nullopt: there is no (readable) settings file.
     using SettingsReader = std::function<std::optional<AppSettingsValues>()>;
     // nullopt: there is no save folder, and the list stays as it was.
@@ -57,6 +59,8 @@ public:
     void buildPuzzleSettings();
     // Scans the saved games against the current catalogue and reports "savedFilesLoaded".
     void buildGetSavedFiles();
+    // The same scan without a report: after a save or a delete.
+    void rescanSavedGames();
 
     // The text of that id in the current locale (the last entry of the id wins), or a
     // text that names the missing id.
@@ -94,9 +98,14 @@ public:
     SavedGamesScanner savedGamesScanner = scanSaveFolder;
     // storage/config/config.json; a file that is not a JSON object counts as missing.
     static std::optional<AppSettingsValues> readSettingsFile();
-    // storage/save: every file but folders and ".DS_Store", each re-linked to the
-    // catalogue's record of its puzzle; files that are not JSON objects are skipped.
+    // storage/save: every file but folders, ".DS_Store" and the temporary files of
+    // unfinished writes, each re-linked to the catalogue's record of its puzzle (a puzzle
+    // the catalogue lacks keeps the item of its file). Files that are not saved games, or
+    // whose id could not name their file again, are skipped with a trace line.
     static std::optional<SaveFileList> scanSaveFolder(const PuzzleConfigVO* catalogue);
+    // One saved-game file; null (with a trace line) when it is not a usable saved game.
+    static std::shared_ptr<SelectedPuzzleVO> readSavedGame(const std::filesystem::path& file,
+                                                           const PuzzleConfigVO* catalogue);
 
 private:
     void onPuzzleConfigLoaded(std::shared_ptr<PuzzleConfigVO> record);

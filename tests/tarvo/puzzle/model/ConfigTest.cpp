@@ -170,15 +170,16 @@ TEST_F(ConfigTest, EveryDeliveryReplacesTheCatalogueAndRescansSavedGames) {
     EXPECT_NE(config->puzzleConfigVO(), first);
     ASSERT_TRUE(config->saveFileArray());
     ASSERT_EQ(config->saveFileArray()->size(), 1u);
-    EXPECT_EQ(config->saveFileArray()->front().puzzleItemVO, config->puzzleConfigVO()->puzzles()[0]);
+    EXPECT_EQ(config->saveFileArray()->front()->puzzleItemVO, config->puzzleConfigVO()->puzzles()[0]);
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(ConfigTest, SavedGamesAreReadAndRelinkedToTheCatalogue) {
     writeStorage("save/1.json",
                  R"({"id":"1","puzzleItemVO":{"image":null,"storeKitProductID":"a","puzzle_hires":"old"},"stateVO":{"time":"12"}})");
-    writeStorage("save/2.json", R"({"id":"2","puzzleItemVO":{"storeKitProductID":"a"},"stateVO":{}})");
-    writeStorage("save/3.json", R"({"id":"3","puzzleItemVO":{"image":null,"storeKitProductID":"gone"},"stateVO":{}})");
+    writeStorage("save/2.json", R"({"id":"2","puzzleItemVO":{"storeKitProductID":"a","language":{"en":"Own"}},"stateVO":{}})");
+    writeStorage("save/3.json",
+                 R"({"id":"3","puzzleItemVO":{"image":null,"storeKitProductID":"gone","language":{"en":"Gone"}},"stateVO":{}})");
     writeStorage("save/.DS_Store", "binary junk");
     writeStorage("save/broken.json", "{\"id\":");
     writeStorage("save/folder/4.json", R"({"id":"4"})");
@@ -187,12 +188,14 @@ TEST_F(ConfigTest, SavedGamesAreReadAndRelinkedToTheCatalogue) {
     ASSERT_TRUE(config->saveFileArray());
     const auto& saved = *config->saveFileArray();
     ASSERT_EQ(saved.size(), 3u);
-    EXPECT_EQ(saved[0].object["id"], "1");
-    EXPECT_EQ(saved[0].object["stateVO"]["time"], "12");
-    EXPECT_EQ(saved[0].puzzleItemVO, config->puzzleConfigVO()->puzzles()[0]);  // the catalogue's own record
-    EXPECT_EQ(saved[1].puzzleItemVO, nullptr);  // no "image": not one of ours, kept as read
-    EXPECT_EQ(saved[2].puzzleItemVO, nullptr);  // no longer in the catalogue
-    EXPECT_EQ(saved[2].object["puzzleItemVO"]["storeKitProductID"], "gone");
+    EXPECT_EQ(saved[0]->storedId(), "1");
+    EXPECT_EQ(saved[0]->stateVO->time, "12");
+    EXPECT_EQ(saved[0]->puzzleItemVO, config->puzzleConfigVO()->puzzles()[0]);  // the catalogue's own record
+    // No "image": not one of ours, kept as read.
+    EXPECT_NE(saved[1]->puzzleItemVO, config->puzzleConfigVO()->puzzles()[0]);
+    EXPECT_EQ(saved[1]->puzzleItemVO->titleFor("en"), "Own");
+    // No longer in the catalogue: the item of its file.
+    EXPECT_EQ(saved[2]->puzzleItemVO->storeKitProductID, "gone");
 }
 
 TEST_F(ConfigTest, AnEmptySaveFolderGivesAnEmptyListAndAVanishedOneKeepsTheList) {
@@ -201,7 +204,7 @@ TEST_F(ConfigTest, AnEmptySaveFolderGivesAnEmptyListAndAVanishedOneKeepsTheList)
     ASSERT_TRUE(config->saveFileArray());
     EXPECT_TRUE(config->saveFileArray()->empty());
 
-    writeStorage("save/1.json", R"({"id":"1","puzzleItemVO":{"image":null,"storeKitProductID":"a"}})");
+    writeStorage("save/1.json", R"({"id":"1","puzzleItemVO":{"image":null,"storeKitProductID":"a"},"stateVO":{}})");
     config->buildGetSavedFiles();
     EXPECT_EQ(config->saveFileArray()->size(), 1u);
     std::filesystem::remove_all(storage / "save");

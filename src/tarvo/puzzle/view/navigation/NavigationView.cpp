@@ -3,6 +3,8 @@
 #include "platform/display/Event.h"
 #include "tarvo/puzzle/AppConstants.h"
 #include "tarvo/puzzle/enum/NavigationConstants.h"
+#include "tarvo/puzzle/view/components/LoadIndicator.h"
+#include "tarvo/puzzle/view/util/TextUtil.h"
 
 namespace tarvo::puzzle {
 
@@ -14,6 +16,37 @@ NavigationView::NavigationView() : _tabBar(std::make_shared<platform::controls::
         if (auto label = _tabBar->selectedLabel()) showScreen(*label);
     });
     addChild(_tabBar);
+}
+
+NavigationView::~NavigationView() = default;
+
+void NavigationView::showLoadingOverlay() {
+    if (_overlayQuad) return;
+    const auto width = static_cast<float>(AppConstants::APP_WIDTH);
+    const auto height = static_cast<float>(AppConstants::APP_HEIGHT);
+    // Touchable, so every touch ends on it and none reaches the screen beneath.
+    _overlayQuad = std::make_shared<platform::display::Quad>(width, height, 0x000000);
+    _overlayQuad->setAlpha(0.5f);
+    addChild(_overlayQuad);
+
+    _overlayText = TextUtil::createTextField(textUpdatingPuzzles, width / 2 - 150, height / 2 - 30 - 30, 300, 60,
+                                             "UbuntuBold", 20, 0xFFFFFF);
+    _overlayText->setHAlign(platform::display::HAlign::Center);
+    addChild(_overlayText);
+
+    _overlayIndicator = std::make_shared<LoadIndicator>();
+    _overlayIndicator->setPosition(width / 2, height / 2);
+    addChild(_overlayIndicator);
+    _overlayIndicator->show();
+}
+
+void NavigationView::hideLoadingOverlay() {
+    if (_overlayQuad) _overlayQuad->removeFromParent(true);
+    if (_overlayText) _overlayText->removeFromParent(true);
+    if (_overlayIndicator) _overlayIndicator->removeFromParent(true);
+    _overlayQuad.reset();
+    _overlayText.reset();
+    _overlayIndicator.reset();
 }
 
 }  // namespace tarvo::puzzle
