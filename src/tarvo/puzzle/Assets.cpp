@@ -182,21 +182,25 @@ void Assets::trashTexture(const std::string& name) {
 
 std::shared_ptr<Texture> Assets::getExternalAtfTexture(const std::string& path, const std::string& atfName) {
     if (auto it = _textures.find(atfName); it != _textures.end()) return it->second;
-    auto bytes = platform::runtime::Files::readBytes(appPath(path));
-    if (!bytes) {
+    std::shared_ptr<Texture> texture;
+    if (auto bytes = platform::runtime::Files::readBytes(appPath(path))) {
+        try {
+            auto image = platform::bitmap::CompressedTexture::decode(*bytes);
+            texture = Texture::fromPixels(image.rgba.data(), static_cast<int>(image.width),
+                                          static_cast<int>(image.height), 1);
+        } catch (const platform::bitmap::CompressedTexture::Error& e) {
+            trace("Assets :: getExternalAtfTexture :: " + path + ": " + e.what());
+        }
+    } else {
         trace("Assets :: getExternalAtfTexture :: cannot read " + path);
-        return nullptr;
     }
-    try {
-        auto image = platform::bitmap::CompressedTexture::decode(*bytes);
-        auto texture = Texture::fromPixels(image.rgba.data(), static_cast<int>(image.width),
-                                           static_cast<int>(image.height), 1);
-        _textures[atfName] = texture;
-        return texture;
-    } catch (const platform::bitmap::CompressedTexture::Error& e) {
-        trace("Assets :: getExternalAtfTexture :: " + path + ": " + e.what());
-        return nullptr;
+    if (!texture) {
+        // A damaged package still shows a plain wooden surface instead of nothing.
+        const std::uint8_t brown[4] = {0x9A, 0x6B, 0x42, 0xFF};
+        texture = Texture::fromPixels(brown, 1, 1, 1);
     }
+    _textures[atfName] = texture;
+    return texture;
 }
 
 }  // namespace tarvo::puzzle

@@ -141,6 +141,15 @@ TEST_F(AssetsTest, UnknownFontsAndSoundsAreErrorsWithFixedMessages) {
     }
 }
 
+TEST_F(AssetsTest, BrokenWoodTextureFallsBackToAPlainSurface) {
+    platform::runtime::Files::writeText(dir / "assets/atf/1x/tile_512.atf", "not a texture");
+    auto& assets = Assets::getInstance();
+    assets.trashTexture("BgWoodPattern");
+    auto wood = assets.getExternalAtfTexture("assets/atf/1x/tile_512.atf", "BgWoodPattern");
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(Assets::getTexture("BgWoodPattern"), wood);
+}
+
 TEST_F(AssetsTest, MissingAtlasStillCompletesTheQueue) {
     int calls = 0;
     Assets::getInstance().addAtlasQueue("gone_1x.png", "gone_1x.xml", [&] { ++calls; });
