@@ -1,13 +1,9 @@
 #include "tarvo/puzzle/view/settings/SettingsView.h"
 
-#include "platform/display/Quad.h"
-#include "tarvo/puzzle/AppConstants.h"
-
 namespace tarvo::puzzle {
 
-SettingsView::SettingsView() {
-    addChild(std::make_shared<platform::display::Quad>(static_cast<float>(AppConstants::APP_WIDTH),
-                                                       static_cast<float>(AppConstants::APP_HEIGHT), 0xF3E6CC));
-}
+// The panel's controls come with the settings panel itself; until then it shows nothing, so
+// the home screen's back button stays reachable above it.
+SettingsView::SettingsView() = default;
 
 }  // namespace tarvo::puzzle
