@@ -1,4 +1,5 @@
 #include "platform/runtime/CurlHttpTransport.h"
+#include "platform/runtime/WebAddress.h"
 
 #include <curl/curl.h>
 
@@ -23,12 +24,6 @@ struct CurlHttpTransport::Transfer {
 };
 
 namespace {
-
-bool hasScheme(std::string_view url, std::string_view scheme) {
-    return url.size() > scheme.size() &&
-           std::equal(scheme.begin(), scheme.end(), url.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 bool isCertificateProblem(CURLcode code) {
     switch (code) {
@@ -74,7 +69,7 @@ CurlHttpTransport::~CurlHttpTransport() {
 HttpTransport::RequestId CurlHttpTransport::send(const HttpRequest& request, Callback callback) {
     const RequestId id = _nextId++;
     _due->insert(id);
-    if (!hasScheme(request.url, "http://") && !hasScheme(request.url, "https://")) {
+    if (!isWebAddress(request.url)) {
         deliver(id, std::move(callback),
                 failure(HttpResponse::Outcome::NetworkError, "only http and https addresses are fetched: " + request.url));
         return id;

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/runtime/WebAddress.h"
+
 namespace platform::runtime {
 
 namespace {
@@ -14,27 +16,11 @@ std::vector<std::string> taken;
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
-}
 }  // namespace
 
 UrlOpener::Mode UrlOpener::mode() { return currentMode; }
 
 void UrlOpener::setMode(Mode mode) { currentMode = mode; }
-
-bool UrlOpener::isWebAddress(std::string_view url) {
-    std::size_t hostStart = 0;
-    if (startsWithNoCase(url, "http://")) hostStart = 7;
-    else if (startsWithNoCase(url, "https://")) hostStart = 8;
-    else return false;
-    // A blank or control character would let the address be read as more than one argument.
-    if (std::any_of(url.begin(), url.end(), [](char c) { return c == ' ' || isControl(c); })) return false;
-    const auto hostEnd = url.find_first_of("/?#", hostStart);
-    return (hostEnd == std::string_view::npos ? url.size() : hostEnd) > hostStart;
-}
 
 bool UrlOpener::open(const std::string& url) {
     if (!isWebAddress(url)) {

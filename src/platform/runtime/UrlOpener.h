@@ -20,8 +20,6 @@ public:
 
     // True when the address was handed to the browser (or recorded).
     static bool open(const std::string& url);
-    // "http://" or "https://" (any case) with a host, and no blanks or control characters.
-    static bool isWebAddress(std::string_view url);
 
     // The addresses taken in Recording mode, oldest first.
     static const std::vector<std::string>& recorded();

@@ -1,5 +1,7 @@
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
 
+#include "platform/runtime/WebAddress.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,17 +19,10 @@ Json::Value JsonFieldUtil::textOrNull(const std::string& value) {
 
 std::string JsonFieldUtil::pictureAddress(const Json::Value& o, std::string_view key, std::string_view owner) {
     std::string address = text(o, key);
-    if (address.empty() || isWebAddress(address)) return address;
+    if (address.empty() || platform::runtime::isWebAddress(address)) return address;
     trace(std::string(owner) + " :: parseJSON :: refused " + std::string(key) + ", not an http(s) address: " + address);
     return {};
 }
 
-bool JsonFieldUtil::isWebAddress(std::string_view address) {
-    const auto scheme = address.find("://");
-    if (scheme == std::string_view::npos || scheme + 3 == address.size()) return false;
-    std::string name(address.substr(0, scheme));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name == "http" || name == "https";
-}
 
 }  // namespace tarvo::puzzle

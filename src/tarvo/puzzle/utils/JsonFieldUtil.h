@@ -18,7 +18,6 @@ struct JsonFieldUtil {
     // ever handed to a loader.
     static std::string pictureAddress(const platform::runtime::Json::Value& o, std::string_view key,
                                       std::string_view owner);
-    static bool isWebAddress(std::string_view address);
 };
 
 }  // namespace tarvo::puzzle

@@ -1,5 +1,6 @@
 #include "tarvo/puzzle/model/services/CacheableBitmapLoader.h"
 
+#include "platform/runtime/WebAddress.h"
 #include "platform/runtime/Files.h"
 #include "tarvo/puzzle/model/services/ImageCache.h"
 #include "tarvo/puzzle/utils/Trace.h"
@@ -15,7 +16,7 @@ void CacheableBitmapLoader::loadBitmap(const std::string& url) {
     _extension = ImageCache::extension(url);
     _cacheName = ImageCache::cacheName(url);
     const auto cached = ImageCache::pathFor(url);
-    if (ImageLoaderRequest::isWebAddress(url) && platform::runtime::Files::exists(cached)) {
+    if (platform::runtime::isWebAddress(url) && platform::runtime::Files::exists(cached)) {
         _fromCache = true;
         _request = ImageLoaderRequest::loadFile(cached, [this](auto result) { onLoaded(std::move(result)); });
     } else {
@@ -24,7 +25,7 @@ void CacheableBitmapLoader::loadBitmap(const std::string& url) {
 }
 
 void CacheableBitmapLoader::fetch() {
-    _storeWhenLoaded = ImageLoaderRequest::isWebAddress(_url);
+    _storeWhenLoaded = platform::runtime::isWebAddress(_url);
     _request = ImageLoaderRequest::load(_url, [this](auto result) { onLoaded(std::move(result)); });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/bitmap/PictureCodec.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/WebAddress.h"
 #include "tarvo/puzzle/utils/Tracer.h"
 
 namespace tarvo::puzzle {
@@ -57,10 +58,6 @@ void ImageLoaderRequest::setTransport(std::shared_ptr<HttpTransport> transport) 
 
 void ImageLoaderRequest::setMainQueue(MainQueue* queue) { sharedQueue() = queue; }
 
-bool ImageLoaderRequest::isWebAddress(const std::string& url) {
-    return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
-}
-
 std::optional<std::filesystem::path> ImageLoaderRequest::packagedPath(const std::string& url) {
     std::filesystem::path path;
     static const std::regex kScheme("^[A-Za-z][A-Za-z0-9+.-]*:.*");
@@ -82,7 +79,7 @@ std::optional<std::filesystem::path> ImageLoaderRequest::packagedPath(const std:
 
 std::unique_ptr<ImageLoaderRequest> ImageLoaderRequest::load(const std::string& url, Callback callback) {
     std::unique_ptr<ImageLoaderRequest> request(new ImageLoaderRequest(std::move(callback)));
-    if (isWebAddress(url)) {
+    if (platform::runtime::isWebAddress(url)) {
         request->startWeb(url);
     } else if (auto path = packagedPath(url)) {
         request->startFile(std::move(*path));

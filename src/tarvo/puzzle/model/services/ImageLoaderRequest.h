@@ -44,7 +44,6 @@ public:
 
     // The packaged file an address names, or nullopt when it names none.
     static std::optional<std::filesystem::path> packagedPath(const std::string& url);
-    static bool isWebAddress(const std::string& url);
 
     ~ImageLoaderRequest();
     ImageLoaderRequest(const ImageLoaderRequest&) = delete;

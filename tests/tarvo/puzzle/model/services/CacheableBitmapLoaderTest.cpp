@@ -120,8 +120,8 @@ TEST_F(CacheableBitmapLoaderTest, FailedFetchesReportAnErrorAndWriteNothing) {
     const std::vector<Case> cases = {
         {"network", networkError(), "unreachable"},
         {"security", security, "certificate expired"},
-        {"not found", completed("no such picture", 404), "404"},
-        {"not a picture", completed("<html>maintenance</html>"), "not a picture"},
+        {"missing", completed("no such picture", 404), "404"},
+        {"maintenance", completed("<html>maintenance</html>"), "not a picture"},
     };
     for (const auto& [name, response, traced] : cases) {
         SCOPED_TRACE(name);
