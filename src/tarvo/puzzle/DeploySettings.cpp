@@ -54,6 +54,7 @@ void DeploySettings::useServer(std::string baseUrl) {
     if (baseUrl.empty() || baseUrl.back() != '/') baseUrl += '/';
     contentServer = baseUrl;
     brandSite = baseUrl + "site/";
+    facebookGraphUrl = baseUrl + "graph/";
 }
 
 DeploySettings& DeploySettings::current() {

@@ -28,7 +28,7 @@ struct DeploySettings {
     // (see BrandSite), e.g. <this>nl/ for the Dutch one.
     std::string brandSite = "http://127.0.0.1:8765/site/";
     // The public graph address of the social network; a user's picture is at <this><id>/picture.
-    std::string facebookGraphUrl = "https://graph.facebook.com/";
+    std::string facebookGraphUrl = "http://127.0.0.1:8765/graph/";
 
     // Missing keys keep their defaults; a missing or unreadable file gives the defaults
     // and an explanation in `error`.
