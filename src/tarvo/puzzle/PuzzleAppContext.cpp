@@ -83,8 +83,9 @@ void PuzzleAppContext::mapModels() {
 
 void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<InitView, InitMediator>();
-    // The context view is on the stage already: its mediator is made now.
-    _mediatorMap.viewAdded(_contextView->shared_from_this());
+    // The context view is on the stage already: its mediator is made now. It gets a handle
+    // that doesn't own the view, which owns this context and so the mediator.
+    _mediatorMap.viewAdded(std::shared_ptr<DisplayObject>(std::shared_ptr<void>(), _contextView));
     _mediatorMap.mapView<NavigationView, NavigationMediator>();
     _mediatorMap.mapView<MenuView, MenuMediator>();
     _mediatorMap.mapView<HomeView, HomeMediator>();
