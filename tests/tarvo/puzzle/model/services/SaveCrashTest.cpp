@@ -21,12 +21,14 @@ using platform::runtime::Files;
 // start-up scan must read them all.
 class SaveCrash : public test::SavedGamesTest {
 protected:
-    [[noreturn]] void keepSaving() {
+    // Tells the parent through `ready` once it is saving, so a kill never lands before.
+    [[noreturn]] void keepSaving(int ready) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int n = 0; std::chrono::steady_clock::now() < end; ++n) {
             auto& game = games[n % games.size()];
             game->stateVO->time = std::to_string(n);
+            if (n == 1 && ::write(ready, "s", 1) != 1) ::_exit(1);
             dispatch<SavePuzzleSignal>(game);
         }
         ::_exit(0);
@@ -50,9 +52,15 @@ TEST_F(SaveCrash, AKilledGameLeavesOnlyWholeSavedGames) {
     int cutShort = 0;
     for (int kill = 0; kill < 200; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) keepSaving();
+        if (child == 0) keepSaving(ready[1]);
+        ::close(ready[1]);
+        char started = 0;
+        ASSERT_EQ(::read(ready[0], &started, 1), 1) << "the game never started saving";
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(life(random)));
         ::kill(child, SIGKILL);
         int status = 0;
