@@ -162,7 +162,8 @@ StageNativeAlert::StageNativeAlert(const std::shared_ptr<display::Stage>& stage,
 
 StageNativeAlert::~StageNativeAlert() {
     SDL_DelEventWatch(&StageNativeAlert::watchEvents, this);
-    if (_layer) _layer->removeFromParent(true);
+    // A stage that is gone (or going) has taken its children with it.
+    if (_layer && !_stage.expired()) _layer->removeFromParent(true);
 }
 
 int StageNativeAlert::watchEvents(void* self, SDL_Event* event) {

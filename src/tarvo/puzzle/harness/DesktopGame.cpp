@@ -31,6 +31,11 @@
 namespace tarvo::puzzle::harness {
 
 DesktopGame::~DesktopGame() {
+    // The facilities handed to the app go with the game, before the stage they draw on.
+    PuzzleAppContext::setNativeAlert(nullptr);
+    PuzzleAppContext::setHttpTransport(nullptr);
+    PuzzleAppContext::setApplication(nullptr, nullptr);
+    GoogleAnalyticsService::setClient(nullptr);
     _runner.reset();
     _app.reset();
     ImageLoaderRequest::setTransport(nullptr);
