@@ -25,8 +25,20 @@ double refreshRate() {
 
 }  // namespace
 
+namespace {
+FrameLoop* currentLoop = nullptr;
+}
+
 FrameLoop::FrameLoop(Mode mode)
-    : _mode(mode), _clock(makeClock(mode)), _scheduler(*_clock), _lastFrameMs(_clock->nowMs()) {}
+    : _mode(mode), _clock(makeClock(mode)), _scheduler(*_clock), _lastFrameMs(_clock->nowMs()), _previous(currentLoop) {
+    currentLoop = this;
+}
+
+FrameLoop::~FrameLoop() {
+    if (currentLoop == this) currentLoop = _previous;
+}
+
+FrameLoop* FrameLoop::current() { return currentLoop; }
 
 void FrameLoop::addEventHandler(std::function<void(const SDL_Event&)> handler) {
     _eventHandlers.push_back(std::move(handler));

@@ -24,6 +24,7 @@ public:
     static constexpr double kFixedStepMs = 1000.0 / 60.0;
 
     explicit FrameLoop(Mode mode = Mode::RealTime);
+    ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
@@ -39,6 +40,10 @@ public:
     void runFrame();
     // Ends run() after the frame in progress.
     void quit() { _quit = true; }
+
+    // The loop most recently made and still alive, or null: views reach the frame's
+    // delayed calls through it (current()->scheduler()).
+    static FrameLoop* current();
 
     Mode mode() const { return _mode; }
     std::uint64_t frameCount() const { return _frameCount; }
@@ -58,6 +63,7 @@ private:
     std::uint64_t _frameCount = 0;
     double _lastFrameMs = 0;
     bool _quit = false;
+    FrameLoop* _previous = nullptr;
 };
 
 }  // namespace platform::runtime

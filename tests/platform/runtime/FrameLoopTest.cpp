@@ -106,5 +106,19 @@ TEST_F(FrameLoopTest, RealTimeFramesFollowTheSteadyClock) {
     EXPECT_GT(realTime.clock().nowMs(), 0.0);
 }
 
+TEST(FrameLoopCurrent, IsTheNewestLiveLoop) {
+    EXPECT_EQ(FrameLoop::current(), nullptr);
+    {
+        FrameLoop outer{FrameLoop::Mode::FixedStep};
+        EXPECT_EQ(FrameLoop::current(), &outer);
+        {
+            FrameLoop inner{FrameLoop::Mode::FixedStep};
+            EXPECT_EQ(FrameLoop::current(), &inner);
+        }
+        EXPECT_EQ(FrameLoop::current(), &outer);
+    }
+    EXPECT_EQ(FrameLoop::current(), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::runtime
