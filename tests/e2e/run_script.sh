@@ -26,12 +26,13 @@ sed "${substitutions[@]}" "$script" > "$out/script.txt"
 server_args=()
 if [ -n "$server_bin" ]; then
   # Bound to 127.0.0.1 by the server itself; it also stops on its own after two minutes.
-  "$server_bin" --port 0 --delay-ms "$server_delay" --lifetime 120 > "$out/server.txt" &
+  : > "$out/server.txt"  # there before the server opens it, so the loop below can always read it
+  "$server_bin" --port 0 --delay-ms "$server_delay" --lifetime 120 >> "$out/server.txt" &
   server=$!
   trap 'kill "$server" 2>/dev/null || true' EXIT
   address=""
   for _ in $(seq 100); do
-    address=$(head -n 1 "$out/server.txt")
+    address=$(head -n 1 "$out/server.txt" || true)
     [ -n "$address" ] && break
     sleep 0.05
   done
