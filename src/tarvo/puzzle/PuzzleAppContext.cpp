@@ -10,6 +10,7 @@
 #include "tarvo/puzzle/controller/SettingsUpdateCommand.h"
 #include "tarvo/puzzle/controller/SettingsWriteCommand.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SettingsModel.h"
 #include "tarvo/puzzle/model/services/DeletePuzzleService.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
@@ -79,6 +80,7 @@ void PuzzleAppContext::mapModels() {
     _injector.injectInto(*config);
     _injector.mapValue(config);
     _injector.mapSingleton<SettingsModel>();
+    _injector.mapSingleton<PuzzleModel>();
 }
 
 void PuzzleAppContext::mapViews() {

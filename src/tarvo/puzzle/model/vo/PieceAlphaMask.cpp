@@ -1,0 +1,38 @@
+#include "tarvo/puzzle/model/vo/PieceAlphaMask.h"
+
+#include <cmath>
+
+namespace tarvo::puzzle {
+
+PieceAlphaMask PieceAlphaMask::fromCoverage(int width, int height, const std::function<bool(int, int)>& covered) {
+    PieceAlphaMask mask;
+    if (width <= 0 || height <= 0) return mask;
+    mask._width = width;
+    mask._height = height;
+    mask._columns = (width + kBlock - 1) / kBlock;
+    const int rows = (height + kBlock - 1) / kBlock;
+    mask._blocks.assign(static_cast<std::size_t>(mask._columns) * rows, 0);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = mask._blocks.data() + static_cast<std::size_t>(y / kBlock) * mask._columns;
+        for (int x = 0; x < width; ++x)
+            if (!row[x / kBlock] && covered(x, y)) row[x / kBlock] = 1;
+    }
+    return mask;
+}
+
+PieceAlphaMask PieceAlphaMask::fromRGBA(const std::uint8_t* rgba, int width, int height, int strideBytes) {
+    if (!rgba) return {};
+    return fromCoverage(width, height, [&](int x, int y) {
+        return rgba[static_cast<std::size_t>(y) * strideBytes + static_cast<std::size_t>(x) * 4 + 3] >= kOwnAlpha;
+    });
+}
+
+bool PieceAlphaMask::covers(double x, double y) const {
+    // Written so that NaN fails every test.
+    if (!(x >= 0 && y >= 0 && x < _width && y < _height)) return false;
+    const auto column = static_cast<std::size_t>(x) / kBlock;
+    const auto row = static_cast<std::size_t>(y) / kBlock;
+    return _blocks[row * _columns + column] != 0;
+}
+
+}  // namespace tarvo::puzzle
