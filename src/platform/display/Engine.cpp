@@ -69,21 +69,23 @@ void Engine::render() {
     renderer.resetDrawCalls();
 
     SDL_SetRenderTarget(sdl, nullptr);
-    SDL_RenderSetClipRect(sdl, nullptr);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(sdl, &outputWidth, &outputHeight);
+    renderer.beginTarget(float(outputWidth), float(outputHeight));
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
 
     SDL_Rect area{int(std::lround(_viewport.x)), int(std::lround(_viewport.y)), int(std::lround(_viewport.width)),
                   int(std::lround(_viewport.height))};
-    SDL_RenderSetClipRect(sdl, &area);
+    renderer.pushClipRect({float(area.x), float(area.y), float(area.w), float(area.h)});
     std::uint32_t color = _stage->color();
     SDL_SetRenderDrawColor(sdl, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff, 255);
     SDL_RenderFillRect(sdl, &area);
     float sx = _stage->stageWidth() > 0 ? _viewport.width / _stage->stageWidth() : 1;
     float sy = _stage->stageHeight() > 0 ? _viewport.height / _stage->stageHeight() : 1;
     renderer.renderObject(*_stage, Matrix{sx, 0, 0, sy, _viewport.x, _viewport.y});
-    SDL_RenderSetClipRect(sdl, nullptr);
+    renderer.popClipRect();
 
     _native.renderOverlay();
     _drawCalls = renderer.drawCalls();

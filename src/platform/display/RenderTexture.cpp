@@ -40,10 +40,13 @@ bool RenderTexture::withTarget(Fn fn) {
     _renderer.flush();
     SDL_Texture* previous = SDL_GetRenderTarget(sdl);
     SDL_SetRenderTarget(sdl, target);
+    auto outer = _renderer.beginTarget(float(nativeWidth()), float(nativeHeight()));
     auto recordings = _renderer.suspendRecordings();
     fn(sdl);
     _renderer.resumeRecordings(std::move(recordings));
+    _renderer.flush();
     SDL_SetRenderTarget(sdl, previous);
+    _renderer.endTarget(std::move(outer));
     return true;
 }
 

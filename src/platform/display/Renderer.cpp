@@ -1,5 +1,6 @@
 #include "platform/display/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/DisplayObject.h"
@@ -82,6 +83,21 @@ void Renderer::drawQuad(const RenderState& state, const std::array<Vertex, 4>& c
         _recordings.back()->push_back(std::move(q));
         return;
     }
+    const Matrix& m = state.matrix;
+    Point device[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point& p = corners[i].position;
+        device[i] = {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
+    }
+    // Culled before the batch is looked at, so that a hidden quad neither splits a batch nor
+    // uploads its texture.
+    const Rect& visible = visibleArea();
+    if (visible.empty()) return;
+    auto outside = [&](auto beyond) { return beyond(device[0]) && beyond(device[1]) && beyond(device[2]) && beyond(device[3]); };
+    if (outside([&](Point p) { return p.x <= visible.x; }) || outside([&](Point p) { return p.x >= visible.right(); }) ||
+        outside([&](Point p) { return p.y <= visible.y; }) || outside([&](Point p) { return p.y >= visible.bottom(); }))
+        return;
+
     SDL_Texture* native = _white;
     bool premultiplied = false;
     Rect uv{0, 0, 1, 1};
@@ -98,21 +114,64 @@ void Renderer::drawQuad(const RenderState& state, const std::array<Vertex, 4>& c
     _batchBlend = blend;
     _batchScale = scale;
 
-    const Matrix& m = state.matrix;
-    for (const Vertex& v : corners) {
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = corners[i];
         SDL_Vertex out;
-        out.position.x = m.a * v.position.x + m.c * v.position.y + m.tx;
-        out.position.y = m.b * v.position.x + m.d * v.position.y + m.ty;
+        out.position.x = device[i].x;
+        out.position.y = device[i].y;
         out.tex_coord.x = uv.x + v.texCoords.x * uv.width;
         out.tex_coord.y = uv.y + v.texCoords.y * uv.height;
-        float a = v.a * state.alpha;
-        float rgbScale = premultiplied ? a / 255.0f : 1.0f;
-        out.color.r = static_cast<Uint8>(std::lround(v.r * rgbScale));
-        out.color.g = static_cast<Uint8>(std::lround(v.g * rgbScale));
-        out.color.b = static_cast<Uint8>(std::lround(v.b * rgbScale));
-        out.color.a = static_cast<Uint8>(std::lround(a));
+        // Every value lies in 0..255: adding a half and truncating rounds it.
+        const float a = v.a * state.alpha;
+        const float rgbScale = premultiplied ? a / 255.0f : 1.0f;
+        out.color.r = static_cast<Uint8>(v.r * rgbScale + 0.5f);
+        out.color.g = static_cast<Uint8>(v.g * rgbScale + 0.5f);
+        out.color.b = static_cast<Uint8>(v.b * rgbScale + 0.5f);
+        out.color.a = static_cast<Uint8>(a + 0.5f);
         _vertices.push_back(out);
     }
+}
+
+Renderer::TargetState Renderer::beginTarget(float width, float height) {
+    TargetState previous{_targetArea, std::move(_clips)};
+    _targetArea = {0, 0, width, height};
+    _clips.clear();
+    applyClip();
+    return previous;
+}
+
+void Renderer::endTarget(TargetState previous) {
+    _targetArea = previous.area;
+    _clips = std::move(previous.clips);
+    applyClip();
+}
+
+void Renderer::pushClipRect(const Rect& deviceRect) {
+    flush();
+    const Rect& outer = visibleArea();
+    const float l = std::max(outer.x, deviceRect.x), t = std::max(outer.y, deviceRect.y);
+    const float r = std::min(outer.right(), deviceRect.right()), b = std::min(outer.bottom(), deviceRect.bottom());
+    _clips.push_back({l, t, std::max(0.0f, r - l), std::max(0.0f, b - t)});
+    applyClip();
+}
+
+void Renderer::popClipRect() {
+    flush();
+    if (!_clips.empty()) _clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        return;
+    }
+    // Whole pixels that cover the clip; culling uses the exact one.
+    const Rect& c = _clips.back();
+    const int l = int(std::floor(c.x)), t = int(std::floor(c.y));
+    // (SDL takes an empty rectangle for no clip at all; nothing is drawn then anyway.)
+    SDL_Rect area{l, t, int(std::ceil(c.right())) - l, int(std::ceil(c.bottom())) - t};
+    SDL_RenderSetClipRect(_sdl, &area);
 }
 
 void Renderer::flush() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/RecordedQuad.h"
+#include "platform/display/Rect.h"
 #include "platform/display/RenderState.h"
 #include "platform/display/TextureSmoothing.h"
 #include "platform/display/Vertex.h"
@@ -20,8 +21,9 @@ class Texture;
 
 // Turns a display tree into SDL geometry in device pixels. Consecutive quads that share
 // texture, blend mode and smoothing go out in one draw call; a solid quad is drawn with
-// a 1x1 white texture, so solid quads batch with each other. Buffers are kept from
-// frame to frame: the walk allocates nothing once they have grown.
+// a 1x1 white texture, so solid quads batch with each other. Quads that lie wholly outside
+// the visible area (the target, cut to the clip in force) never reach the GPU. Buffers are
+// kept from frame to frame: the walk allocates nothing once they have grown.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
@@ -47,6 +49,24 @@ public:
                   TextureSmoothing smoothing = TextureSmoothing::Bilinear);
     void flush();
 
+    // Starts drawing into a target of `width` x `height` device pixels (the window's output
+    // or a render texture), with no clip. Returns what it replaces, for endTarget(). Both
+    // are called with nothing queued (flushed), right after SDL's target has changed.
+    struct TargetState {
+        Rect area;
+        std::vector<Rect> clips;
+    };
+    TargetState beginTarget(float width, float height);
+    void endTarget(TargetState previous);
+
+    // Until the matching popClipRect(), draws only inside `deviceRect` (device pixels of the
+    // current target), cut to the clip already in force. A clip is not kept in a recording:
+    // an object that clips shows unclipped inside a flattened sprite.
+    void pushClipRect(const Rect& deviceRect);
+    void popClipRect();
+    // Where drawing shows: the innermost clip, or the whole target.
+    const Rect& visibleArea() const { return _clips.empty() ? _targetArea : _clips.back(); }
+
     // From beginRecording() to the matching endRecording(), quads are added to `into`
     // instead of being drawn; recordings nest. Drawing into a render texture meanwhile
     // draws for real.
@@ -71,6 +91,10 @@ private:
     SDL_ScaleMode _batchScale = SDL_ScaleModeLinear;
     int _drawCalls = 0;
     std::vector<std::vector<RecordedQuad>*> _recordings;
+    Rect _targetArea;
+    std::vector<Rect> _clips;
+
+    void applyClip();
 };
 
 }  // namespace platform::display

@@ -73,6 +73,22 @@ TEST_F(RenderTest, DrawCallsFollowRunsOfTextureAndBlendMode) {
     EXPECT_EQ(drawCallsFor({a, added, b}), 3);
 }
 
+TEST_F(RenderTest, QuadsOutsideTheViewportCostNothingAndKeepTheBatch) {
+    auto red = solid(0xff0000), blue = solid(0x0000ff);
+    auto at = [](const std::shared_ptr<Texture>& t, float x, float y, float rotation = 0) {
+        auto image = std::make_shared<Image>(t);
+        image->setPosition(x, y);
+        image->setRotation(rotation);
+        return image;
+    };
+    // Left, above, right, below the 320 x 240 stage, and one whose box touches it only at a corner.
+    EXPECT_EQ(drawCallsFor({at(red, -4, 10), at(red, 10, -4), at(red, 320, 10), at(red, 10, 240)}), 0);
+    // A blue quad off the stage between two red ones does not split their batch.
+    EXPECT_EQ(drawCallsFor({at(red, 10, 10), at(blue, 400, 10), at(red, 20, 10)}), 1);
+    // A turned quad whose corner reaches in is drawn.
+    EXPECT_EQ(drawCallsFor({at(red, -2.5f, 100, 0.785f)}), 1);
+}
+
 TEST_F(RenderTest, PixelsLandInTheViewportScaledToTheStage) {
     // Stage 160x120 in a 160x120 viewport at (80, 60), scale 1, then at scale 2 via a smaller stage.
     engine->setViewport({80, 60, 160, 120});
