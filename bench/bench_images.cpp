@@ -15,7 +15,7 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/MainQueue.h"
-#include "tarvo/puzzle/model/services/CacheableImageLoader.h"
+#include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/model/services/ImageCache.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 

@@ -17,7 +17,7 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/model/services/parser/Parser.h"
 #include "tarvo/puzzle/model/vo/FacebookFriendVO.h"

@@ -6,7 +6,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/wiring/Connection.h"
 #include "tarvo/puzzle/model/services/CacheableBitmapLoader.h"
-#include "tarvo/puzzle/model/services/CacheableImageLoader.h"
+#include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/model/services/ImageCache.h"
 #include "tarvo/puzzle/model/services/SequentialImageLoader.h"
 

@@ -13,11 +13,12 @@
 #include <thread>
 
 #include "SampleServer.h"
+#include "TempFolder.h"
 #include "platform/runtime/CurlHttpTransport.h"
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/MainQueue.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 
 namespace integration {
@@ -28,10 +29,6 @@ namespace integration {
 class IntegrationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelmor-integration-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        storage = root / "storage";
         platform::runtime::Directories::setStorageDirectory(storage);
         platform::runtime::DeviceInfo::setLanguageCode("en");
         startServer();
@@ -44,7 +41,6 @@ protected:
         tarvo::puzzle::ImageLoaderRequest::setTransport(nullptr);
         tarvo::puzzle::ImageLoaderRequest::setMainQueue(nullptr);
         stopServer();
-        std::filesystem::remove_all(root);
     }
 
     // The server's content: the generated sample pictures unless a test gives its own.
@@ -68,8 +64,8 @@ protected:
         return true;
     }
 
-    std::filesystem::path root;
-    std::filesystem::path storage;
+    testutil::TempFolder root{"pelmor-integration"};
+    const std::filesystem::path storage = root / "storage";
     std::filesystem::path serverContent = sample_server::SampleServer::defaultContentDir();
     int port = 0;
     std::unique_ptr<sample_server::SampleServer> server;

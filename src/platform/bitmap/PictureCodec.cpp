@@ -1,128 +1,216 @@
 #include "platform/bitmap/PictureCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
 
+#include <csetjmp>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace platform::bitmap {
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct RWopsDeleter {
-    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
-using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsDeleter>;
-
-void initImageLibrary() {
-    static const int flags = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    (void)flags;  // a missing codec shows as a failed load or save, with SDL's reason
+bool isPng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
-// An SDL stream that writes into a growing byte vector; SDL has only fixed-size memory streams.
-struct VectorSink {
-    std::vector<std::uint8_t> bytes;
-    std::size_t position = 0;
+bool isJpeg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
+}
 
-    static VectorSink& of(SDL_RWops* rw) { return *static_cast<VectorSink*>(rw->hidden.unknown.data1); }
+// libjpeg does the same.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    std::string message;
+    bool truncated = false;
 
-    static Sint64 size(SDL_RWops* rw) { return static_cast<Sint64>(of(rw).bytes.size()); }
-    static Sint64 seek(SDL_RWops* rw, Sint64 offset, int whence) {
-        VectorSink& s = of(rw);
-        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.position)
-                                                                              : static_cast<Sint64>(s.bytes.size());
-        if (base + offset < 0) return SDL_SetError("seek before the start");
-        s.position = static_cast<std::size_t>(base + offset);
-        return static_cast<Sint64>(s.position);
+    static void fail(j_common_ptr info) {
+        auto* self = reinterpret_cast<JpegErrors*>(info->err);
+        self->remember(info);
+        std::longjmp(self->jump, 1);
     }
-    static std::size_t read(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
-    static std::size_t write(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
-        VectorSink& s = of(rw);
-        const std::size_t n = size * count;
-        if (s.bytes.size() < s.position + n) s.bytes.resize(s.position + n);
-        if (n > 0) std::memcpy(s.bytes.data() + s.position, data, n);
-        s.position += n;
-        return count;
+    static void warn(j_common_ptr info, int level) {
+        // A file that ends early decodes with grey filler: take it as damaged, not as a picture.
+        if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
+            auto* self = reinterpret_cast<JpegErrors*>(info->err);
+            self->truncated = true;
+            self->remember(info);
+        }
     }
-    static int close(SDL_RWops* rw) {
-        SDL_FreeRW(rw);
-        return 0;
+    void remember(j_common_ptr info) {
+        char text[JMSG_LENGTH_MAX];
+        (*info->err->format_message)(info, text);
+        message = text;
     }
-
-    SDL_RWops* open() {
-        SDL_RWops* rw = SDL_AllocRW();
-        if (!rw) return nullptr;
-        rw->type = SDL_RWOPS_UNKNOWN;
-        rw->size = size;
-        rw->seek = seek;
-        rw->read = read;
-        rw->write = write;
-        rw->close = close;
-        rw->hidden.unknown.data1 = this;
-        return rw;
+    void attach(jpeg_common_struct& info) {
+        info.err = jpeg_std_error(&manager);
+        manager.error_exit = &JpegErrors::fail;
+        manager.emit_message = &JpegErrors::warn;
     }
 };
 
-enum class Format { Png, Jpeg };
 
-std::vector<std::uint8_t> encode(const Picture& picture, Format format, int quality) {
-    if (!picture.valid()) return {};
-    initImageLibrary();
-    // The surface only borrows the pixels; saving reads them and never writes.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
-                                                          picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return {};
-    VectorSink sink;
-    SDL_RWops* rw = sink.open();
-    if (!rw) return {};
-    const int result = format == Format::Png ? IMG_SavePNG_RW(surface.get(), rw, 1)
-                                             : IMG_SaveJPG_RW(surface.get(), rw, 1, quality);
-    if (result != 0) return {};
-    return std::move(sink.bytes);
+// Runs `work` with the codec libraries' fatal errors caught: they jump back to `jump`, and
+// this returns false. Only this frame holds the jump point, and the frames the jump skips
+// (work's and the library's) own nothing that needs destroying.
+template <class Fn>
+[[gnu::noinline]] bool guarded(std::jmp_buf& jump, Fn& work) {
+    if (setjmp(jump)) return false;
+    work();
+    return true;
+}
+
+// libpng reports fatal errors through a callback that must not return: it jumps back.
+struct PngErrors {
+    std::jmp_buf jump{};
+    std::string message;
+
+    static void fail(png_structp png, png_const_charp text) {
+        auto* self = static_cast<PngErrors*>(png_get_error_ptr(png));
+        self->message = text;
+        std::longjmp(self->jump, 1);
+    }
+    static void warn(png_structp, png_const_charp) {}
+};
+
+struct PngSource {
+    std::span<const std::uint8_t> bytes;
+    std::size_t offset = 0;
+
+    static void read(png_structp png, png_bytep out, png_size_t count) {
+        auto* self = static_cast<PngSource*>(png_get_io_ptr(png));
+        if (count > self->bytes.size() - self->offset) png_error(png, "unexpected end of the file");
+        std::memcpy(out, self->bytes.data() + self->offset, count);
+        self->offset += count;
+    }
+};
+
+std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+    PngErrors errors;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &PngErrors::fail, &PngErrors::warn);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory";
+        return std::nullopt;
+    }
+    PngSource source{bytes};
+    Picture picture;
+    std::vector<png_bytep> rows;
+    auto work = [&] {
+        png_set_read_fn(png, &source, &PngSource::read);
+        png_read_info(png, info);
+        // Every layout becomes 8-bit straight RGBA; 16-bit channels keep their top byte,
+        // with no gamma applied.
+        png_set_strip_16(png);
+        png_set_packing(png);
+        png_set_palette_to_rgb(png);
+        png_set_expand_gray_1_2_4_to_8(png);
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        picture.width = static_cast<int>(png_get_image_width(png, info));
+        picture.height = static_cast<int>(png_get_image_height(png, info));
+        const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+        if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected pixel layout");
+        picture.rgba.resize(rowBytes * static_cast<std::size_t>(picture.height));
+        rows.resize(static_cast<std::size_t>(picture.height));
+        for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = picture.rgba.data() + rowBytes * y;
+        png_read_image(png, rows.data());
+        png_read_end(png, nullptr);
+    };
+    const bool ok = guarded(errors.jump, work);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        error = "damaged picture: " + errors.message;
+        return std::nullopt;
+    }
+    return picture;
+}
+
+std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, std::string& error) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    errors.attach(reinterpret_cast<jpeg_common_struct&>(info));
+    Picture picture;
+    auto work = [&] {
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        picture.width = static_cast<int>(info.output_width);
+        picture.height = static_cast<int>(info.output_height);
+        picture.rgba.resize(static_cast<std::size_t>(picture.width) * 4 * static_cast<std::size_t>(picture.height));
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = picture.rgba.data() + static_cast<std::size_t>(picture.width) * 4 * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+    };
+    const bool ok = guarded(errors.jump, work);
+    jpeg_destroy_decompress(&info);
+    if (!ok || errors.truncated) {
+        error = "damaged picture: " + errors.message;
+        return std::nullopt;
+    }
+    return picture;
+}
+
+std::vector<std::uint8_t> encodeJpegRgba(const Picture& picture, int quality) {
+    jpeg_compress_struct info{};
+    JpegErrors errors;
+    errors.attach(reinterpret_cast<jpeg_common_struct&>(info));
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    auto work = [&] {
+        jpeg_create_compress(&info);
+        jpeg_mem_dest(&info, &buffer, &size);
+        info.image_width = static_cast<JDIMENSION>(picture.width);
+        info.image_height = static_cast<JDIMENSION>(picture.height);
+        // The alpha byte is skipped: JPEG keeps no alpha.
+        info.input_components = 4;
+        info.in_color_space = JCS_EXT_RGBX;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            auto row = const_cast<JSAMPROW>(picture.rgba.data() +
+                                            static_cast<std::size_t>(picture.width) * 4 * info.next_scanline);
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+    };
+    const bool ok = guarded(errors.jump, work);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> bytes;
+    if (ok) bytes.assign(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
 }
 
 }  // namespace
 
 std::optional<Picture> PictureCodec::decode(std::span<const std::uint8_t> bytes, std::string* error) {
-    auto fail = [error](std::string reason) -> std::optional<Picture> {
-        if (error) *error = std::move(reason);
-        return std::nullopt;
-    };
-    if (bytes.empty()) return fail("no picture data");
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return fail("picture data too large");
-    initImageLibrary();
-    RWopsPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!rw) return fail(SDL_GetError());
-
-    SurfacePtr loaded;
-    if (IMG_isPNG(rw.get()))
-        loaded.reset(IMG_LoadPNG_RW(rw.get()));
-    else if (IMG_isJPG(rw.get()))
-        loaded.reset(IMG_LoadJPG_RW(rw.get()));
+    std::string reason;
+    std::optional<Picture> picture;
+    if (bytes.empty())
+        reason = "no picture data";
+    else if (isPng(bytes))
+        picture = decodePng(bytes, reason);
+    else if (isJpeg(bytes))
+        picture = decodeJpeg(bytes, reason);
     else
-        return fail("not a PNG or JPEG picture");
-    if (!loaded) return fail(std::string("damaged picture: ") + IMG_GetError());
-
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return fail(std::string("picture conversion failed: ") + SDL_GetError());
-    loaded.reset();
-
-    Picture picture;
-    picture.width = rgba->w;
-    picture.height = rgba->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    picture.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-    if (SDL_LockSurface(rgba.get()) != 0) return fail(SDL_GetError());
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(picture.rgba.data() + rowBytes * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
-    SDL_UnlockSurface(rgba.get());
+        reason = "not a PNG or JPEG picture";
+    if (!picture && error) *error = std::move(reason);
     return picture;
 }
 
@@ -131,11 +219,23 @@ std::optional<Picture> PictureCodec::decode(std::string_view bytes, std::string*
 }
 
 std::vector<std::uint8_t> PictureCodec::encodePng(const Picture& picture) {
-    return encode(picture, Format::Png, 0);
+    if (!picture.valid()) return {};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, picture.rgba.data(), 0, nullptr)) return {};
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.rgba.data(), 0, nullptr)) return {};
+    bytes.resize(size);
+    return bytes;
 }
 
 std::vector<std::uint8_t> PictureCodec::encodeJpeg(const Picture& picture, int quality) {
-    return encode(picture, Format::Jpeg, quality);
+    if (!picture.valid()) return {};
+    return encodeJpegRgba(picture, quality);
 }
 
 }  // namespace platform::bitmap

@@ -11,7 +11,7 @@
 
 namespace platform::bitmap {
 
-// PNG and JPEG files to pictures and back (SDL_image).
+// PNG and JPEG files to pictures and back (libpng and libjpeg).
 class PictureCodec {
 public:
     static constexpr int kDefaultJpegQuality = 80;

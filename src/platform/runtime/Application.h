@@ -1,16 +1,14 @@
 #pragma once
 
-#include <SDL_events.h>
-
 #include "platform/wiring/Signal.h"
 
 namespace platform::runtime {
 
-// The app's activation state, fed by window and application events. The app
-// starts active; the signals fire only on a real change of state.
+// The app's activation state, fed by the backend from window and application events.
+// The app starts active; the signals fire only on a real change of state.
 class Application {
 public:
-    void handleEvent(const SDL_Event& event);
+    void setActive(bool active);
     bool active() const { return _active; }
 
     // There is no collector to ask; the requests are only counted.
@@ -21,8 +19,6 @@ public:
     wiring::Signal<> deactivated;
 
 private:
-    void setActive(bool active);
-
     bool _active = true;
     int _garbageCollectionRequests = 0;
 };

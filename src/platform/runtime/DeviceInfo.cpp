@@ -1,6 +1,5 @@
 #include "platform/runtime/DeviceInfo.h"
 
-#include <SDL.h>
 #include <sys/utsname.h>
 
 #include <cctype>
@@ -13,6 +12,7 @@ namespace platform::runtime {
 namespace {
 
 std::optional<std::string> languageOverride;
+std::optional<std::string> preferredLanguage;
 std::optional<std::string> osOverride;
 std::optional<std::string> manufacturerOverride;
 int screenW = 1024;
@@ -40,16 +40,13 @@ std::string firstLine(const char* file) {
 
 std::string DeviceInfo::languageCode() {
     if (languageOverride) return *languageOverride;
-    std::optional<std::string> code;
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) code = twoLetterCode(locales[0].language);
-        SDL_free(locales);
-    }
-    if (!code) code = twoLetterCode(std::getenv("LANG"));
-    return code.value_or("en");
+    if (preferredLanguage) return *preferredLanguage;
+    return twoLetterCode(std::getenv("LANG")).value_or("en");
 }
 
 void DeviceInfo::setLanguageCode(const std::string& code) { languageOverride = code; }
+
+void DeviceInfo::setSystemLanguage(const char* locale) { preferredLanguage = twoLetterCode(locale); }
 
 std::string DeviceInfo::osText() {
     if (osOverride) return *osOverride;

@@ -10,9 +10,13 @@ class DeviceInfo {
 public:
     DeviceInfo() = delete;
 
-    // Two lower-case letters: the first preferred locale, else LANG, else "en".
+    // Two lower-case letters: the code set, else the system's first preferred locale,
+    // else LANG, else "en".
     static std::string languageCode();
     static void setLanguageCode(const std::string& code);
+    // The system's first preferred locale as the backend reads it ("de_DE", "fr"); a
+    // text with no two-letter language in front is ignored.
+    static void setSystemLanguage(const char* locale);
 
     // "<system> <major.minor> <model>", e.g. "Linux 6.1 ThinkPad X1".
     static std::string osText();

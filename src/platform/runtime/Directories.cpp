@@ -1,7 +1,5 @@
 #include "platform/runtime/Directories.h"
 
-#include <SDL.h>
-
 #include <optional>
 #include <string>
 
@@ -12,18 +10,6 @@ namespace {
 std::optional<std::filesystem::path> applicationOverride;
 std::optional<std::filesystem::path> storagePath;
 
-std::filesystem::path defaultStorage() {
-    char* pref = SDL_GetPrefPath("tarvo", "pelmor");
-    if (!pref) {
-        SDL_Log("No preference folder (%s); storing in the working folder", SDL_GetError());
-        return std::filesystem::current_path() / "storage";
-    }
-    std::string text = pref;
-    SDL_free(pref);
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 std::filesystem::path Directories::applicationDirectory() {
@@ -33,8 +19,7 @@ std::filesystem::path Directories::applicationDirectory() {
 void Directories::setApplicationDirectory(const std::filesystem::path& path) { applicationOverride = path; }
 
 std::filesystem::path Directories::storageDirectory() {
-    // SDL_GetPrefPath creates the folder: ask once, and only when no folder was set.
-    if (!storagePath) storagePath = defaultStorage();
+    if (!storagePath) storagePath = std::filesystem::current_path() / "storage";
     return *storagePath;
 }
 

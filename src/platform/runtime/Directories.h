@@ -13,7 +13,8 @@ public:
     static std::filesystem::path applicationDirectory();
     static void setApplicationDirectory(const std::filesystem::path& path);
 
-    // Writable per-user storage; by default SDL's preference folder for the app.
+    // Writable per-user storage: the folder the desktop game sets (the system's preference
+    // folder for the app unless --storage names one), else "storage" in the working folder.
     static std::filesystem::path storageDirectory();
     static void setStorageDirectory(const std::filesystem::path& path);
 };

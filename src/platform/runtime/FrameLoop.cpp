@@ -1,7 +1,5 @@
 #include "platform/runtime/FrameLoop.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 
@@ -15,12 +13,6 @@ namespace {
 std::unique_ptr<Clock> makeClock(FrameLoop::Mode mode) {
     if (mode == FrameLoop::Mode::FixedStep) return std::make_unique<ManualClock>();
     return std::make_unique<SteadyClock>();
-}
-
-double refreshRate() {
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
-    return 60.0;
 }
 
 }  // namespace
@@ -40,10 +32,6 @@ FrameLoop::~FrameLoop() {
 
 FrameLoop* FrameLoop::current() { return currentLoop; }
 
-void FrameLoop::addEventHandler(std::function<void(const SDL_Event&)> handler) {
-    _eventHandlers.push_back(std::move(handler));
-}
-
 void FrameLoop::addPoller(std::function<void()> poller) { _pollers.push_back(std::move(poller)); }
 
 void FrameLoop::addPhase(std::function<void(double dtSeconds)> phase) { _phases.push_back(std::move(phase)); }
@@ -58,11 +46,7 @@ void FrameLoop::runFrame() {
     const double dtSeconds = (now - _lastFrameMs) / 1000.0;
     _lastFrameMs = now;
 
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) quit();
-        for (std::size_t i = 0, n = _eventHandlers.size(); i < n; ++i) _eventHandlers[i](event);
-    }
+    if (_eventSource) _eventSource();
     for (std::size_t i = 0, n = _pollers.size(); i < n; ++i) _pollers[i]();
     _queue.drain();
     _scheduler.advanceFrame();
@@ -70,7 +54,7 @@ void FrameLoop::runFrame() {
 }
 
 void FrameLoop::run(std::uint64_t maxFrames) {
-    const double periodMs = 1000.0 / refreshRate();
+    const double periodMs = 1000.0 / _refreshRate;
     double deadline = _clock->nowMs();
     for (std::uint64_t ran = 0; !_quit && (maxFrames == 0 || ran < maxFrames); ++ran) {
         runFrame();

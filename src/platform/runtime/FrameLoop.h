@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_events.h>
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,8 +11,9 @@
 
 namespace platform::runtime {
 
-// The app's one loop. Each frame: SDL events to the event handlers, the main queue,
-// the scheduler, then the phases in the order added (tweens, frame events, render).
+// The app's one loop. Each frame: the event source (the backend's input), the pollers,
+// the main queue, the scheduler, then the phases in the order added (tweens, frame
+// events, render).
 class FrameLoop {
 public:
     enum class Mode {
@@ -28,14 +27,17 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    // Handlers and phases added during a frame take part from the next frame on.
-    void addEventHandler(std::function<void(const SDL_Event&)> handler);
+    // Runs first in every frame: the backend hands the frame's input events on here.
+    void setEventSource(std::function<void()> source) { _eventSource = std::move(source); }
+    // Pollers and phases added during a frame take part from the next frame on.
     void addPhase(std::function<void(double dtSeconds)> phase);
     // Runs after the events and before the main queue drains: network and file
     // transports move their work forward here and post what has completed.
     void addPoller(std::function<void()> poller);
 
-    // Runs frames until quit() or SDL_QUIT, or until maxFrames frames ran (0: no limit).
+    // Real-time runs are paced to this many frames a second (the display's refresh rate).
+    void setRefreshRate(double framesPerSecond) { _refreshRate = framesPerSecond > 0 ? framesPerSecond : 60.0; }
+    // Runs frames until quit(), or until maxFrames frames ran (0: no limit).
     void run(std::uint64_t maxFrames = 0);
     void runFrame();
     // Ends run() after the frame in progress.
@@ -57,11 +59,12 @@ private:
     MainQueue _queue;
     Scheduler _scheduler;
     // Deques: adding while iterating moves no element, not even the one running.
-    std::deque<std::function<void(const SDL_Event&)>> _eventHandlers;
+    std::function<void()> _eventSource;
     std::deque<std::function<void()>> _pollers;
     std::deque<std::function<void(double)>> _phases;
     std::uint64_t _frameCount = 0;
     double _lastFrameMs = 0;
+    double _refreshRate = 60.0;
     bool _quit = false;
     FrameLoop* _previous = nullptr;
 };

@@ -1,9 +1,8 @@
 #include "platform/runtime/LoaderQueue.h"
 
-#include <SDL_image.h>
-
 #include <utility>
 
+#include "platform/bitmap/PictureCodec.h"
 #include "platform/runtime/Files.h"
 
 namespace platform::runtime {
@@ -15,9 +14,9 @@ LoaderQueue::~LoaderQueue() {
     dispose();
 }
 
-void LoaderQueue::appendText(const std::filesystem::path& path) { _items.push_back({Item::Kind::Text, path, {}, nullptr}); }
+void LoaderQueue::appendText(const std::filesystem::path& path) { _items.push_back({Item::Kind::Text, path, {}, {}}); }
 
-void LoaderQueue::appendImage(const std::filesystem::path& path) { _items.push_back({Item::Kind::Image, path, {}, nullptr}); }
+void LoaderQueue::appendImage(const std::filesystem::path& path) { _items.push_back({Item::Kind::Image, path, {}, {}}); }
 
 void LoaderQueue::start() {
     if (_started) return;
@@ -36,8 +35,8 @@ void LoaderQueue::loadNext() {
             item.text = Files::readText(item.path);
             ok = item.text.has_value();
         } else {
-            item.image = IMG_Load(item.path.string().c_str());
-            ok = item.image != nullptr;
+            if (auto bytes = Files::readBytes(item.path)) item.image = bitmap::PictureCodec::decode(*bytes);
+            ok = item.image.has_value();
         }
         if (!ok && onError) onError(item);
         if (onProgress) onProgress(static_cast<double>(_next) / static_cast<double>(_items.size()));
@@ -50,15 +49,14 @@ void LoaderQueue::loadNext() {
     if (onComplete) onComplete();
 }
 
-SDL_Surface* LoaderQueue::takeImage(std::size_t index) {
-    if (index >= _items.size()) return nullptr;
-    return std::exchange(_items[index].image, nullptr);
+std::optional<bitmap::Picture> LoaderQueue::takeImage(std::size_t index) {
+    if (index >= _items.size()) return std::nullopt;
+    return std::exchange(_items[index].image, std::nullopt);
 }
 
 void LoaderQueue::dispose() {
     for (auto& item : _items) {
-        if (item.image) SDL_FreeSurface(item.image);
-        item.image = nullptr;
+        item.image.reset();
         item.text.reset();
     }
 }

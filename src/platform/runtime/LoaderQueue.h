@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap/Picture.h"
 #include "platform/runtime/MainQueue.h"
-
-struct SDL_Surface;
 
 namespace platform::runtime {
 
@@ -23,7 +22,7 @@ public:
         Kind kind;
         std::filesystem::path path;
         std::optional<std::string> text;  // Text items
-        SDL_Surface* image = nullptr;     // Image items; owned by the queue until dispose()
+        std::optional<bitmap::Picture> image;  // Image items, decoded
     };
 
     LoaderQueue(std::string name, MainQueue& queue);
@@ -41,8 +40,8 @@ public:
     std::function<void()> onComplete;
 
     const std::vector<Item>& items() const { return _items; }
-    // Hands the surface of an image item over to the caller; the queue forgets it.
-    SDL_Surface* takeImage(std::size_t index);
+    // Hands the picture of an image item over to the caller; the queue forgets it.
+    std::optional<bitmap::Picture> takeImage(std::size_t index);
     // Frees everything loaded.
     void dispose();
 

@@ -1,7 +1,5 @@
 #include "platform/runtime/UrlOpener.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -13,6 +11,7 @@ namespace platform::runtime {
 namespace {
 UrlOpener::Mode currentMode = UrlOpener::Mode::System;
 std::vector<std::string> taken;
+UrlOpener::Browser browser;
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }
 
@@ -35,13 +34,14 @@ bool UrlOpener::open(const std::string& url) {
         std::fprintf(stderr, "[runtime] web page recorded: %s\n", url.c_str());
         return true;
     }
-    // SDL hands the address to the desktop's opener directly, not through a shell.
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        std::fprintf(stderr, "[runtime] cannot open %s: %s\n", url.c_str(), SDL_GetError());
+    if (!browser) {
+        std::fprintf(stderr, "[runtime] no browser to open %s\n", url.c_str());
         return false;
     }
-    return true;
+    return browser(url);
 }
+
+void UrlOpener::setBrowser(Browser b) { browser = std::move(b); }
 
 const std::vector<std::string>& UrlOpener::recorded() { return taken; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ public:
 
     // True when the address was handed to the browser (or recorded).
     static bool open(const std::string& url);
+
+    // How System mode hands an address on; the backend sets it. Without one nothing opens.
+    using Browser = std::function<bool(const std::string& url)>;
+    static void setBrowser(Browser browser);
 
     // The addresses taken in Recording mode, oldest first.
     static const std::vector<std::string>& recorded();

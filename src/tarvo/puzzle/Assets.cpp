@@ -130,15 +130,13 @@ void Assets::onAtlasQueueComplete() {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const auto& entry = _entries[i];
         const auto& xml = _queue->items()[2 * i].text;
-        SDL_Surface* picture = _queue->takeImage(2 * i + 1);
+        const auto picture = _queue->takeImage(2 * i + 1);
         if (!xml || !picture) {
             // A broken package: the registry stays without these names and views draw without them.
             trace("Assets :: onAtlasQueueComplete :: cannot load atlas " + entry.png + " / " + entry.xml);
-            if (picture) SDL_FreeSurface(picture);
             continue;
         }
-        auto texture = Texture::fromSurface(picture, textureScale());
-        SDL_FreeSurface(picture);
+        auto texture = Texture::fromPixels(picture->rgba.data(), picture->width, picture->height, textureScale());
         auto atlas = std::make_shared<TextureAtlas>(texture, *xml);
         _atlases[atlasName(entry.png)] = atlas;
         for (const auto& name : atlas->getNames()) _textures[name] = atlas->getTexture(name);

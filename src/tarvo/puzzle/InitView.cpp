@@ -2,7 +2,7 @@
 
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/view/home/HomeView.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"

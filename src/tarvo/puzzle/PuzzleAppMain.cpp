@@ -4,7 +4,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scheduler.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/LogicalStage.h"
 #include "tarvo/puzzle/PuzzleAppStartup.h"

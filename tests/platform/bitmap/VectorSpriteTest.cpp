@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include <unistd.h>
+
+#include "TempFolder.h"
 
 namespace platform::bitmap {
 namespace {
@@ -50,8 +51,7 @@ TEST(VectorSpriteTest, BytesRoundTripKeepsEveryChildExactly) {
 }
 
 TEST(VectorSpriteTest, FileRoundTripAndMissingFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("vector_sprite_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const testutil::TempFolder dir("vector-sprite-test");
     twoPieces().saveToFile(dir / "set.pvec");
     EXPECT_EQ(VectorSprite::fromFile(dir / "set.pvec").numChildren(), 2u);
 
@@ -69,7 +69,6 @@ TEST(VectorSpriteTest, FileRoundTripAndMissingFile) {
         EXPECT_THAT(e.what(), HasSubstr("junk.pvec"));
         EXPECT_THAT(e.what(), HasSubstr("magic"));
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(VectorSpriteTest, EveryTruncationIsRefused) {

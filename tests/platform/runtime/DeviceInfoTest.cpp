@@ -11,7 +11,6 @@ namespace platform::runtime {
 namespace {
 
 TEST(DeviceInfo, LanguageCodeComesFromTheLocaleEnvironment) {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
     struct Case {
         const char* lang;  // nullptr: unset
         const char* code;
@@ -26,6 +25,12 @@ TEST(DeviceInfo, LanguageCodeComesFromTheLocaleEnvironment) {
         else ::unsetenv("LANG");
         EXPECT_EQ(DeviceInfo::languageCode(), c.code);
     }
+    // The system's preferred locale comes before LANG, a code set before both.
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    DeviceInfo::setSystemLanguage("nl_BE");
+    EXPECT_EQ(DeviceInfo::languageCode(), "nl");
+    DeviceInfo::setSystemLanguage("C");
+    EXPECT_EQ(DeviceInfo::languageCode(), "de") << "no language in the system's locale";
     DeviceInfo::setLanguageCode("fr");
     EXPECT_EQ(DeviceInfo::languageCode(), "fr");
 }

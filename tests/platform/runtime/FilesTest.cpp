@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "TempFolder.h"
+
 namespace platform::runtime {
 namespace {
 
@@ -17,13 +19,6 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "files-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // Every name in the folder that looks like a write's temporary file.
     static std::vector<std::string> temporaries(const fs::path& folder) {
         std::vector<std::string> names;
@@ -32,7 +27,8 @@ protected:
         return names;
     }
 
-    fs::path root;
+    testutil::TempFolder folder{"files-test"};
+    const fs::path root = folder.path();
 };
 
 TEST_F(FilesTest, WriteCreatesFoldersAndReplacesTheFile) {

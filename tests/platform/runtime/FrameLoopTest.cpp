@@ -1,6 +1,5 @@
 #include "platform/runtime/FrameLoop.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,28 +10,15 @@ namespace {
 
 class FrameLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
-    void TearDown() override { SDL_Quit(); }
-
-    static void push(Uint32 type) {
-        SDL_Event e{};
-        e.type = type;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
-
     FrameLoop loop{FrameLoop::Mode::FixedStep};
     std::vector<std::string> log;
 };
 
 TEST_F(FrameLoopTest, EachFrameRunsEventsQueueSchedulerThenPhasesInOrder) {
     std::vector<double> phaseTimes, dts;
-    loop.addEventHandler([&](const SDL_Event& e) {
-        if (e.type != SDL_USEREVENT) return;
-        log.push_back("event");
+    loop.setEventSource([&] {
+        log.push_back("events");
         loop.queue().post([&] { log.push_back("queue"); });
-    });
-    loop.addEventHandler([&](const SDL_Event& e) {
-        if (e.type == SDL_USEREVENT) log.push_back("event 2");
     });
     loop.addPhase([&](double dt) {
         log.push_back("phase 1");
@@ -46,11 +32,9 @@ TEST_F(FrameLoopTest, EachFrameRunsEventsQueueSchedulerThenPhasesInOrder) {
         loop.queue().post([&] { log.push_back("completion"); });
     });
 
-    push(SDL_USEREVENT);
     loop.scheduler().delayFrames(1, [&] { log.push_back("delayed"); });
     loop.runFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"event", "event 2", "poll", "queue", "completion", "delayed", "phase 1",
-                                             "phase 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"events", "poll", "queue", "completion", "delayed", "phase 1", "phase 2"}));
 
     loop.runFrame();
     loop.runFrame();
@@ -70,14 +54,13 @@ TEST_F(FrameLoopTest, FixedStepRunsExactlyOneSecondInSixtyFrames) {
     EXPECT_EQ(loop.clock().nowMs(), 101000.0);
 }
 
-TEST_F(FrameLoopTest, RunEndsOnSdlQuitOrQuitAfterTheFrameInProgress) {
-    int quitEventsSeen = 0;
-    loop.addEventHandler([&](const SDL_Event& e) { quitEventsSeen += e.type == SDL_QUIT; });
+TEST_F(FrameLoopTest, QuitEndsTheRunAfterTheFrameInProgress) {
+    loop.setEventSource([&] {
+        if (loop.frameCount() == 1) loop.quit();  // what the backend does on the window's close
+    });
     loop.addPhase([&](double) { log.push_back("phase"); });
-    push(SDL_QUIT);
     loop.run();
     EXPECT_EQ(loop.frameCount(), 1u);
-    EXPECT_EQ(quitEventsSeen, 1);
     EXPECT_EQ(log.size(), 1u);
 
     loop.addPhase([&](double) {

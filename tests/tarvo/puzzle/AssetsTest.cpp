@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/MainQueue.h"
@@ -20,9 +21,6 @@ namespace {
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("pelmor-assets-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
         previousAppDir = platform::runtime::Directories::applicationDirectory();
         platform::runtime::Directories::setApplicationDirectory(dir);
         Assets::getInstance().setMainQueue(&queue);
@@ -30,7 +28,6 @@ protected:
     void TearDown() override {
         Assets::getInstance().setMainQueue(nullptr);
         platform::runtime::Directories::setApplicationDirectory(previousAppDir);
-        fs::remove_all(dir);
     }
 
     void writePicture(const std::string& relative, int w, int h) {
@@ -51,7 +48,9 @@ protected:
         for (int i = 0; i < 20; ++i) queue.drain();
     }
 
-    fs::path dir, previousAppDir;
+    testutil::TempFolder folder{"pelmor-assets"};
+    const fs::path dir = folder.path();
+    fs::path previousAppDir;
     platform::runtime::MainQueue queue;
 };
 

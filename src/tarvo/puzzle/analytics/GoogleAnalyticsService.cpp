@@ -1,7 +1,7 @@
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 
 #include "platform/services/HttpAnalyticsClient.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/utils/Trace.h"
 
 namespace tarvo::puzzle {

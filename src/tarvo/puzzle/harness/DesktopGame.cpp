@@ -14,16 +14,19 @@
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/FrameLoop.h"
-#include "platform/services/StageNativeAlert.h"
 #include "platform/runtime/UrlOpener.h"
+#include "platform/sdl/ApplicationEvents.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/StageNativeAlert.h"
 #include "tarvo/puzzle/Assets.h"
-#include "tarvo/puzzle/DeploySettings.h"
 #include "tarvo/puzzle/InitView.h"
-#include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
-#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/PuzzleAppMain.h"
+#include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/harness/ScriptRunner.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
+#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
@@ -52,7 +55,12 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (!options.storageDir.empty()) platform::runtime::Directories::setStorageDirectory(options.storageDir);
+    if (!options.storageDir.empty())
+        platform::runtime::Directories::setStorageDirectory(options.storageDir);
+    else if (auto folder = platform::sdl::SdlSystem::preferenceFolder())
+        platform::runtime::Directories::setStorageDirectory(*folder);
+    if (auto locale = platform::sdl::SdlSystem::preferredLocale())
+        platform::runtime::DeviceInfo::setSystemLanguage(locale->c_str());
     if (!options.locale.empty()) platform::runtime::DeviceInfo::setLanguageCode(options.locale);
     platform::runtime::DeviceInfo::setScreenSize(options.screenWidth, options.screenHeight);
     if (options.seed) RandomSource::seed(*options.seed);
@@ -78,6 +86,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
 
     using platform::runtime::FrameLoop;
     game->_loop = std::make_unique<FrameLoop>(options.headless ? FrameLoop::Mode::FixedStep : FrameLoop::Mode::RealTime);
+    game->_loop->setRefreshRate(platform::sdl::SdlSystem::refreshRate());
+    game->_events = std::make_unique<platform::sdl::EventPump>(*game->_loop);
     game->_application = std::make_unique<platform::runtime::Application>();
     Assets::getInstance().setMainQueue(&game->_loop->queue());
     auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
@@ -87,20 +97,21 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     ImageLoaderRequest::setMainQueue(&game->_loop->queue());
     PuzzleAppContext::setApplication(game->_application.get(), &game->_loop->queue());
     game->_app = std::make_unique<PuzzleAppMain>(*game->_nativeStage, *game->_application, game->_loop->scheduler());
-    PuzzleAppContext::setNativeAlert(std::make_shared<platform::services::StageNativeAlert>(
+    PuzzleAppContext::setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
         game->_app->engine().stagePtr(), game->_loop->queue(),
-        platform::services::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"}));
+        platform::sdl::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"}));
     GoogleAnalyticsService::setClient(GoogleAnalyticsService::createClient(*http, DeploySettings::current()));
 
     auto* g = game.get();
     auto& engine = g->_app->engine();
-    g->_loop->addEventHandler([g, &engine](const SDL_Event& e) {
-        g->_application->handleEvent(e);
+    g->_events->addHandler([g, &engine](const SDL_Event& e) {
+        platform::sdl::ApplicationEvents::apply(*g->_application, e);
         engine.handleEvent(e);
     });
     g->_loop->addPhase([](double dt) { platform::motion::Juggler::main().advanceTime(dt); });
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
     g->_loop->addPhase([&engine](double) { engine.render(); });
+    platform::runtime::UrlOpener::setBrowser(&platform::sdl::SdlSystem::openInBrowser);
     if (script) {
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine, *g->_nativeStage,

@@ -14,6 +14,9 @@ namespace platform::runtime {
 class Application;
 class FrameLoop;
 }  // namespace platform::runtime
+namespace platform::sdl {
+class EventPump;
+}
 
 namespace tarvo::puzzle {
 class PuzzleAppMain;
@@ -47,6 +50,7 @@ private:
     LaunchOptions _options;
     std::unique_ptr<platform::display::NativeStage> _nativeStage;
     std::unique_ptr<platform::runtime::FrameLoop> _loop;
+    std::unique_ptr<platform::sdl::EventPump> _events;
     std::unique_ptr<platform::runtime::Application> _application;
     std::unique_ptr<PuzzleAppMain> _app;
     std::unique_ptr<ScriptRunner> _runner;

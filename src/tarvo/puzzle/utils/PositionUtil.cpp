@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 
 namespace tarvo::puzzle {
 

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/FakeHttpTransport.h"
 #include "platform/services/RecordingAnalyticsClient.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 
 using platform::services::RecordingAnalyticsClient;
 using tarvo::puzzle::GoogleAnalyticsService;

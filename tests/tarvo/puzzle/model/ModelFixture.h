@@ -15,7 +15,8 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/services/RecordingNativeAlert.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "TempFolder.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 
 namespace tarvo::puzzle::test {
 
@@ -73,14 +74,10 @@ inline platform::runtime::HttpResponse networkError() {
 class ModelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelmor-model-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        storage = pattern;
         platform::runtime::Directories::setStorageDirectory(storage);
         platform::runtime::DeviceInfo::setLanguageCode("en");
         DeploySettings::current() = DeploySettings{};
     }
-    void TearDown() override { std::filesystem::remove_all(storage); }
 
     std::filesystem::path cacheFile() const { return storage / "content" / "content.txt"; }
     void writeStorage(const std::string& relative, const std::string& text) const {
@@ -92,7 +89,8 @@ protected:
         for (int i = 0; i < 100 && !queue.empty(); ++i) queue.drain();
     }
 
-    std::filesystem::path storage;
+    testutil::TempFolder folder{"pelmor-model"};
+    const std::filesystem::path storage = folder.path();
     platform::runtime::MainQueue queue;
     std::shared_ptr<platform::runtime::FakeHttpTransport> http =
         std::make_shared<platform::runtime::FakeHttpTransport>(queue);

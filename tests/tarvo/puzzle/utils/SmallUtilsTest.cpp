@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/DeviceInfo.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/enum/LevelConstants.h"
 #include "tarvo/puzzle/utils/DeviceUtil.h"
 #include "tarvo/puzzle/utils/MathUtil.h"

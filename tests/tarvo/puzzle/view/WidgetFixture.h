@@ -8,7 +8,7 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/MainQueue.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 
 namespace widget_test {

@@ -11,7 +11,7 @@
 #include "platform/display/Engine.h"
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/MainQueue.h"
-#include "platform/services/StageNativeAlert.h"
+#include "platform/sdl/StageNativeAlert.h"
 #include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/components/DifficultyButton.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
@@ -123,7 +123,7 @@ protected:
 }  // namespace
 
 TEST_F(WidgetsPreviewTest, SavesTheWidgetsAsAPlayerSeesThem) {
-    std::unique_ptr<platform::services::StageNativeAlert> alert;
+    std::unique_ptr<platform::sdl::StageNativeAlert> alert;
     std::vector<SDL_Surface*> scenes;
     // A new-game popup in its overlay, under a native alert.
     scenes.push_back(shoot([&](display::Engine& engine, platform::runtime::MainQueue& queue) {
@@ -135,9 +135,9 @@ TEST_F(WidgetsPreviewTest, SavesTheWidgetsAsAPlayerSeesThem) {
         popup->titleString = "PelMor corvel:\nDe molens";
         popup->setPosition(112, 44);
         overlay->addChild(popup);
-        alert = std::make_unique<platform::services::StageNativeAlert>(
+        alert = std::make_unique<platform::sdl::StageNativeAlert>(
             engine.stagePtr(), queue,
-            platform::services::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"});
+            platform::sdl::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"});
         alert->show("Log in with Facebook?", "Challenge your friends to a speed puzzle.", "OK", {"Cancel"}, {});
     }));
     alert.reset();

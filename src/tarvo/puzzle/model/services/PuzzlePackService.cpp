@@ -8,7 +8,7 @@
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/enum/FileConstants.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"

@@ -1,6 +1,6 @@
 #include "tarvo/puzzle/model/vo/FacebookFriendVO.h"
 
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
 
 namespace tarvo::puzzle {

@@ -5,7 +5,7 @@
 #include "platform/display/TouchEvent.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
-#include "tarvo/puzzle/model/SoundManager.h"
+#include "tarvo/puzzle/SoundManager.h"
 
 namespace tarvo::puzzle {
 

@@ -1,7 +1,7 @@
 #include "tarvo/puzzle/view/components/PopupOverlayView.h"
 
 #include "platform/display/TouchEvent.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/view/components/RepeatingImage.h"
 
 namespace tarvo::puzzle {

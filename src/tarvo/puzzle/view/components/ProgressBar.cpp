@@ -2,7 +2,7 @@
 
 #include "platform/display/DropShadowFilter.h"
 #include "platform/motion/Juggler.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/utils/MathUtil.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 

@@ -1,6 +1,6 @@
 #include "tarvo/puzzle/view/components/Vignettes.h"
 
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 

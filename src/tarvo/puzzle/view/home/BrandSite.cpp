@@ -1,6 +1,6 @@
 #include "tarvo/puzzle/view/home/BrandSite.h"
 
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/enum/LocalesConstants.h"
 
 namespace tarvo::puzzle {

@@ -6,7 +6,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/TiledImage.h"
 #include "platform/runtime/DeviceInfo.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"

@@ -1,7 +1,7 @@
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
 
 #include "platform/display/Event.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/enum/NavigationConstants.h"
 #include "tarvo/puzzle/view/components/LoadIndicator.h"
 #include "tarvo/puzzle/view/util/TextUtil.h"

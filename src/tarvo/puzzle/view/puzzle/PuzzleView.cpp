@@ -1,7 +1,7 @@
 #include "tarvo/puzzle/view/puzzle/PuzzleView.h"
 
 #include "platform/display/Quad.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 
 namespace tarvo::puzzle {
 

@@ -1,7 +1,7 @@
 #include "tarvo/puzzle/view/singleplayer/CategoryView.h"
 
 #include "platform/display/Quad.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 
 namespace tarvo::puzzle {
 

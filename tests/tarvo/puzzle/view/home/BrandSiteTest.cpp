@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 
 namespace tarvo::puzzle {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/services/RecordingAnalyticsClient.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"

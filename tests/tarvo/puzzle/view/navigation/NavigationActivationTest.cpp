@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "dorn/display/ScreenView.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Application.h"
@@ -15,11 +16,11 @@
 #include "platform/wiring/CommandMap.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/MediatorMap.h"
-#include "tarvo/puzzle/DeploySettings.h"
 #include "tarvo/puzzle/controller/ConfigLoadCommand.h"
 #include "tarvo/puzzle/enum/TextIDConstants.h"
-#include "tarvo/puzzle/model/ModelFixture.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
+#include "tarvo/puzzle/model/ModelFixture.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
@@ -50,9 +51,6 @@ class NavigationActivation : public widget_test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelmor-nav-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        storage = pattern;
         platform::runtime::Directories::setStorageDirectory(storage);
         platform::runtime::DeviceInfo::setLanguageCode("en");
         DeploySettings::current() = DeploySettings{};
@@ -78,7 +76,6 @@ protected:
         view->removeFromParent();
         mediators.viewRemoved(view.get());
         mediators.releaseRemoved();
-        std::filesystem::remove_all(storage);
     }
 
     void cacheVersion(unsigned version) {
@@ -87,11 +84,8 @@ protected:
             Json::write({{"puzzles", Json::Value::array({test::serverItem("a")})}, {"version", version}})));
     }
     void activate() {
-        SDL_Event event{};
-        event.type = SDL_APP_WILLENTERBACKGROUND;
-        application->handleEvent(event);
-        event.type = SDL_APP_DIDENTERFOREGROUND;
-        application->handleEvent(event);
+        application->setActive(false);
+        application->setActive(true);
     }
     void answer(const HttpResponse& response) {
         http->respondToUrl(PuzzlePackService::catalogueUrl(), response);
@@ -104,7 +98,8 @@ protected:
                view->numChildren() == childrenWithoutOverlay;
     }
 
-    std::filesystem::path storage;
+    testutil::TempFolder folder{"pelmor-nav"};
+    const std::filesystem::path storage = folder.path();
     platform::runtime::MainQueue queue;
     std::shared_ptr<platform::runtime::FakeHttpTransport> http =
         std::make_shared<platform::runtime::FakeHttpTransport>(queue);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
 
 namespace tarvo::puzzle {

@@ -4,7 +4,7 @@
 
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "tarvo/puzzle/model/TraceCapture.h"
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/services/parser/Parser.h"
 
 namespace tarvo::puzzle {

@@ -7,7 +7,7 @@
 #include "platform/wiring/Connection.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/services/CacheableBitmapLoader.h"
-#include "tarvo/puzzle/model/services/ImageLoader.h"
+#include "tarvo/puzzle/view/components/ImageLoader.h"
 
 namespace tarvo::puzzle {
 

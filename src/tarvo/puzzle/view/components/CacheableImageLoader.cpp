@@ -1,4 +1,4 @@
-#include "tarvo/puzzle/model/services/CacheableImageLoader.h"
+#include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 
 #include "tarvo/puzzle/utils/Tracer.h"
 #include "tarvo/puzzle/view/components/LoadIndicator.h"

@@ -1,9 +1,9 @@
-#include "tarvo/puzzle/DeploySettings.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Files.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 
 namespace tarvo::puzzle {
 

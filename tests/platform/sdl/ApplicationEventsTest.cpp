@@ -1,11 +1,13 @@
-#include "platform/runtime/Application.h"
+#include "platform/sdl/ApplicationEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace platform::runtime {
+#include "platform/runtime/Application.h"
+
+namespace platform::sdl {
 namespace {
 
 SDL_Event windowEvent(SDL_WindowEventID id) {
@@ -21,7 +23,7 @@ SDL_Event appEvent(SDL_EventType type) {
     return e;
 }
 
-TEST(Application, SignalsOnlyRealChangesOfActivation) {
+TEST(ApplicationEvents, SignalOnlyRealChangesOfActivation) {
     const SDL_Event gained = windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     const SDL_Event lost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     const SDL_Event minimized = windowEvent(SDL_WINDOWEVENT_MINIMIZED);
@@ -47,15 +49,15 @@ TEST(Application, SignalsOnlyRealChangesOfActivation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Application app;
+        runtime::Application app;
         std::string signals;
         app.activated.add([&] { signals += 'A'; });
         app.deactivated.add([&] { signals += 'D'; });
-        for (const auto& e : c.events) app.handleEvent(e);
+        for (const auto& e : c.events) ApplicationEvents::apply(app, e);
         EXPECT_EQ(signals, c.signals);
         EXPECT_EQ(app.active(), signals.empty() || signals.back() == 'A');
     }
 }
 
 }  // namespace
-}  // namespace platform::runtime
+}  // namespace platform::sdl

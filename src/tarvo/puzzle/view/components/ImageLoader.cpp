@@ -1,4 +1,4 @@
-#include "tarvo/puzzle/model/services/ImageLoader.h"
+#include "tarvo/puzzle/view/components/ImageLoader.h"
 
 #include <cmath>
 

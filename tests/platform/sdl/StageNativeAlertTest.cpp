@@ -1,4 +1,4 @@
-#include "platform/services/StageNativeAlert.h"
+#include "platform/sdl/StageNativeAlert.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 using platform::display::Stage;
 using platform::display::TouchProcessor;
-using platform::services::StageNativeAlert;
+using platform::sdl::StageNativeAlert;
 using Answer = std::optional<int>;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tarvo/puzzle/model/SoundManager.h"
+#include "tarvo/puzzle/SoundManager.h"
 
 #include <SDL_mixer.h>
 

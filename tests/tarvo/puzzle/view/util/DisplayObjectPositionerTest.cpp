@@ -1,4 +1,4 @@
-#include "tarvo/puzzle/utils/DisplayObjectPositioner.h"
+#include "tarvo/puzzle/view/util/DisplayObjectPositioner.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

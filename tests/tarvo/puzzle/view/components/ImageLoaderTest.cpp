@@ -1,4 +1,4 @@
-#include "tarvo/puzzle/model/services/ImageLoader.h"
+#include "tarvo/puzzle/view/components/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/wiring/Connection.h"
 #include "tarvo/puzzle/model/TraceCapture.h"
-#include "tarvo/puzzle/model/services/CacheableImageLoader.h"
+#include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/model/services/ImageFixture.h"
 #include "tarvo/puzzle/view/components/LoadIndicator.h"
 

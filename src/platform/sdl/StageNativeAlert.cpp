@@ -1,4 +1,4 @@
-#include "platform/services/StageNativeAlert.h"
+#include "platform/sdl/StageNativeAlert.h"
 
 #include <cairo.h>
 
@@ -14,7 +14,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
-namespace platform::services {
+namespace platform::sdl {
 
 using display::Rect;
 
@@ -299,4 +299,4 @@ void StageNativeAlert::close(std::optional<int> index) {
     if (!_pending.empty()) build();
 }
 
-}  // namespace platform::services
+}  // namespace platform::sdl

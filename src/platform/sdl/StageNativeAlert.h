@@ -18,7 +18,7 @@ namespace platform::display {
 class Sprite;
 }
 
-namespace platform::services {
+namespace platform::sdl {
 
 // The alert drawn by the game itself, in a layer on top of the stage: a dim backdrop that
 // takes every touch, a rounded cream panel with the title, the message and one button per
@@ -26,7 +26,7 @@ namespace platform::services {
 // in turn. A press, Escape or the back key closes the alert at once, and its answer is
 // posted to the main queue, so it arrives on a later frame. The layer climbs back to the
 // top of the stage every frame, above anything added after it.
-class StageNativeAlert : public NativeAlert {
+class StageNativeAlert : public services::NativeAlert {
 public:
     struct Style {
         // Font names of the display's FontRegistry; empty takes its default font.
@@ -81,4 +81,4 @@ private:
     unsigned _backPressesSeen = 0;
 };
 
-}  // namespace platform::services
+}  // namespace platform::sdl
