@@ -15,6 +15,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Sprite.h"
+#include "platform/sdl/SdlNativeStage.h"
 
 using namespace platform::display;
 
@@ -26,7 +27,7 @@ NativeStage& nativeStage() {
     static std::unique_ptr<NativeStage> stage = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        auto s = NativeStage::create({1024, 768, true, "bench"}, error);
+        std::unique_ptr<NativeStage> s = platform::sdl::SdlNativeStage::create({1024, 768, true, "bench"}, error);
         if (!s) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);

@@ -63,6 +63,9 @@ function(pelmor_test_dir name dirs)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE PELMOR_APP_DIR="${PELMOR_APP_DIR}"
     PELMOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PELMOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  string(REPLACE ";" "," dir_list "${dirs}")
+  string(REPLACE ";" "," lib_list "${ARGN}")
+  file(APPEND ${CMAKE_BINARY_DIR}/layers.txt "test:${name}|${dir_list}|${lib_list}|\n")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endfunction()

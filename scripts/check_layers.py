@@ -3,12 +3,14 @@
 
 Usage: check_layers.py LAYERS_TXT ROOT
 
-LAYERS_TXT is written by the build (one line per library, lowest layer first:
-name|folders|direct deps|uses SDL). Every file under ROOT/src and ROOT/tests belongs to
-the library whose folder holds it (tests/ mirrors src/). A file may include headers of
-its own library and of the libraries below it; a library's sources include headers of
-exactly the libraries it names as direct dependencies; SDL headers appear only in
-libraries that link SDL, and in their tests.
+LAYERS_TXT is written by the build: one line per library, lowest layer first
+(name|folders|direct deps|uses SDL), then one per test binary (test:name|folders of
+tests/|libraries it links|). Every file under ROOT/src belongs to the library whose
+folder holds it, every file under ROOT/tests to the test binary whose folder holds it.
+A library's file may include headers of its own library and of the libraries below it,
+and its sources include headers of exactly the libraries it names as direct
+dependencies; a test may include what its binary links. SDL headers appear only where
+SDL is linked.
 """
 import os
 import re
@@ -18,20 +20,21 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def read_layers(path):
-    layers = []
+    layers, tests = [], []
     with open(path) as f:
         for line in f:
             line = line.strip()
             if not line:
                 continue
             name, folders, deps, sdl = line.split("|")
-            layers.append({
+            entry = {
                 "name": name,
                 "folders": [d for d in folders.split(",") if d],
                 "deps": [d for d in deps.split(",") if d],
                 "sdl": sdl == "1",
-            })
-    return layers
+            }
+            (tests if name.startswith("test:") else layers).append(entry)
+    return layers, tests
 
 
 def owner(layers, rel):
@@ -61,9 +64,16 @@ def closure(by_name, name):
 
 def main():
     layers_txt, root = sys.argv[1], sys.argv[2]
-    layers = read_layers(layers_txt)
+    layers, tests = read_layers(layers_txt)
     by_name = {layer["name"]: layer for layer in layers}
     below = {name: closure(by_name, name) for name in by_name}
+    # What each test binary sees: the libraries it links and all below them.
+    sees = {}
+    for test in tests:
+        seen = set()
+        for lib in test["deps"]:
+            seen |= {lib} | below.get(lib, set())
+        sees[test["name"]] = seen
     errors = []
     used = {name: set() for name in by_name}
 
@@ -75,9 +85,11 @@ def main():
                     continue
                 path = os.path.join(directory, file)
                 rel = os.path.relpath(path, base)
-                lib = owner(layers, rel)
+                lib = owner(layers if tree == "src" else tests, rel)
                 if lib is None:
-                    continue  # the program's entry and the test tools outside any library
+                    continue  # the program's entry, and tests outside the per-library binaries
+                allowed = below[lib] if tree == "src" else sees[lib]
+                links_sdl = by_name[lib]["sdl"] if tree == "src" else any(by_name[l]["sdl"] for l in allowed)
                 with open(path, encoding="utf-8") as f:
                     lines = f.readlines()
                 for number, line in enumerate(lines, 1):
@@ -87,7 +99,7 @@ def main():
                     kind, target = m.groups()
                     where = f"{tree}/{rel}:{number}"
                     if target.startswith(("SDL", "SDL2/")):
-                        if not by_name[lib]["sdl"]:
+                        if not links_sdl:
                             errors.append(f"{where}: {lib} does not link SDL but includes <{target}>")
                         continue
                     if kind != '"':
@@ -100,7 +112,7 @@ def main():
                         continue  # generated or outside the libraries
                     if target_lib is None or target_lib == lib:
                         continue
-                    if target_lib not in below[lib]:
+                    if target_lib not in allowed:
                         errors.append(f"{where}: {lib} includes \"{target}\" of {target_lib}, "
                                       f"which is not below it")
                     elif tree == "src":

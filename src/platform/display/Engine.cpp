@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/display/NativeStage.h"
+#include "platform/display/RenderDevice.h"
 #include "platform/display/Renderer.h"
 
 namespace platform::display {
@@ -64,24 +65,21 @@ void Engine::advanceTime(double seconds) {
 void Engine::render() {
     createContextOnce();
     if (!_started) return;
-    SDL_Renderer* sdl = _native.renderer();
+    RenderDevice& device = _native.device();
     Renderer& renderer = _native.displayRenderer();
     renderer.resetDrawCalls();
 
-    SDL_SetRenderTarget(sdl, nullptr);
+    device.setTarget(nullptr);
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(sdl, &outputWidth, &outputHeight);
+    device.targetSize(outputWidth, outputHeight);
     renderer.beginTarget(float(outputWidth), float(outputHeight));
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    device.clear(0, 0, 0, 255);
 
-    SDL_Rect area{int(std::lround(_viewport.x)), int(std::lround(_viewport.y)), int(std::lround(_viewport.width)),
-                  int(std::lround(_viewport.height))};
-    renderer.pushClipRect({float(area.x), float(area.y), float(area.w), float(area.h)});
+    const PixelRect area{int(std::lround(_viewport.x)), int(std::lround(_viewport.y)),
+                         int(std::lround(_viewport.width)), int(std::lround(_viewport.height))};
+    renderer.pushClipRect({float(area.x), float(area.y), float(area.width), float(area.height)});
     std::uint32_t color = _stage->color();
-    SDL_SetRenderDrawColor(sdl, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff, 255);
-    SDL_RenderFillRect(sdl, &area);
+    device.fillRect(area, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff);
     float sx = _stage->stageWidth() > 0 ? _viewport.width / _stage->stageWidth() : 1;
     float sy = _stage->stageHeight() > 0 ? _viewport.height / _stage->stageHeight() : 1;
     renderer.renderObject(*_stage, Matrix{sx, 0, 0, sy, _viewport.x, _viewport.y});

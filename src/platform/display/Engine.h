@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <functional>
 #include <memory>
 
@@ -52,7 +50,6 @@ public:
     void advanceTime(double seconds);
     // Clears to black, draws the stage into the viewport, then the native overlay, and presents.
     void render();
-    void handleEvent(const SDL_Event& event) { _touches.handleEvent(event); }
     TouchProcessor& touchProcessor() { return _touches; }
     int drawCallsLastFrame() const { return _drawCalls; }
 

@@ -1,33 +1,29 @@
 #include "platform/display/FontRegistry.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
+
+#include "platform/display/Font.h"
 
 namespace platform::display {
 
 namespace {
 
 struct Registry {
+    FontRegistry::Opener opener;
     std::map<std::string, std::string> paths;
     std::string first;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> open;
+    std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Font>> open;
     std::set<std::string> traced;
 
     void closeAll(const std::string* onlyName = nullptr) {
         for (auto it = open.begin(); it != open.end();) {
-            if (onlyName && std::get<0>(it->first) != *onlyName) {
-                ++it;
-                continue;
-            }
-            if (it->second) TTF_CloseFont(it->second);
-            it = open.erase(it);
+            if (onlyName && std::get<0>(it->first) != *onlyName) ++it;
+            else it = open.erase(it);
         }
     }
-    ~Registry() { closeAll(); }
 };
 
 Registry& registry() {
@@ -36,6 +32,13 @@ Registry& registry() {
 }
 
 }  // namespace
+
+void FontRegistry::setOpener(Opener opener) {
+    Registry& r = registry();
+    r.closeAll();
+    r.traced.clear();
+    r.opener = std::move(opener);
+}
 
 void FontRegistry::registerFont(const std::string& name, const std::string& ttfPath) {
     Registry& r = registry();
@@ -47,24 +50,20 @@ void FontRegistry::registerFont(const std::string& name, const std::string& ttfP
 
 bool FontRegistry::hasFont(const std::string& name) { return registry().paths.contains(name); }
 
-TTF_Font* FontRegistry::font(const std::string& name, int pixelSize, bool bold) {
+const Font* FontRegistry::font(const std::string& name, int pixelSize, bool bold) {
     Registry& r = registry();
     auto key = std::make_tuple(name, pixelSize, bold);
-    if (auto it = r.open.find(key); it != r.open.end()) return it->second;
+    if (auto it = r.open.find(key); it != r.open.end()) return it->second.get();
     auto path = r.paths.find(name);
-    TTF_Font* font = nullptr;
-    if (path != r.paths.end() && (TTF_WasInit() || TTF_Init() == 0)) {
-        font = TTF_OpenFont(path->second.c_str(), pixelSize);
-        if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    }
+    std::string error = path == r.paths.end() ? "not registered" : "no font backend";
+    std::unique_ptr<Font> font;
+    if (path != r.paths.end() && r.opener) font = r.opener(path->second, pixelSize, bold, error);
     if (!font) {
         if (r.traced.insert(name).second)
-            std::fprintf(stderr, "[display] font \"%s\" unavailable: %s\n", name.c_str(),
-                         path == r.paths.end() ? "not registered" : TTF_GetError());
+            std::fprintf(stderr, "[display] font \"%s\" unavailable: %s\n", name.c_str(), error.c_str());
         return nullptr;  // not cached: a later registration may fix it
     }
-    r.open[key] = font;
-    return font;
+    return (r.open[key] = std::move(font)).get();
 }
 
 std::string FontRegistry::defaultFontName() { return registry().first; }

@@ -1,38 +1,27 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <string>
 
+#include "platform/bitmap/Picture.h"
 #include "platform/display/Sprite.h"
 
 namespace platform::display {
 
+class RenderDevice;
 class Renderer;
 
-// The device screen: the window, its GPU renderer and the native display list, which is
-// drawn in device pixels above the GPU engine's output.
+// The device screen: its renderer and the native display list, which is drawn in device
+// pixels above the GPU engine's output. The backend makes the window and its GPU.
 class NativeStage {
 public:
-    struct Options {
-        int fullScreenWidth = 1024;
-        int fullScreenHeight = 768;
-        // Hidden window on the offscreen video driver, no vsync.
-        bool headless = false;
-        std::string title = "Pelmor Puzzles";
-    };
-
-    // Null, with `error` saying why, when no window or renderer can be made.
-    static std::unique_ptr<NativeStage> create(const Options& options, std::string& error);
-    ~NativeStage();
+    virtual ~NativeStage();
     NativeStage(const NativeStage&) = delete;
     NativeStage& operator=(const NativeStage&) = delete;
 
     int fullScreenWidth() const { return _width; }
     int fullScreenHeight() const { return _height; }
-    SDL_Window* window() const { return _window; }
-    SDL_Renderer* renderer() const { return _sdl; }
+    RenderDevice& device() { return _device; }
     Renderer& displayRenderer() { return *_renderer; }
 
     // The native display list, in device pixels.
@@ -44,22 +33,28 @@ public:
     void present();
     void setRetainFrames(bool v) { _retainFrames = v; }
     bool retainsFrames() const { return _retainFrames; }
-    // The last presented frame as a PNG; false with a trace when it can't be written.
+    // The last presented frame as a PNG (without retained frames, what the screen holds
+    // now); false with a trace when it can't be written.
     bool saveScreenshot(const std::string& path);
-    // The copy of the last presented frame (RGBA32), or null when frames aren't retained.
-    const SDL_Surface* lastFrame() const { return _lastFrame; }
+    // The copy of the last presented frame, or null when frames aren't retained.
+    const bitmap::Picture* lastFrame() const { return _retainFrames && _lastFrame.valid() ? &_lastFrame : nullptr; }
+
+protected:
+    NativeStage(int width, int height, RenderDevice& device);
+    // Puts the drawn frame on the screen.
+    virtual void show() = 0;
+    // The overlay goes before the device; subclasses that own the device call this first.
+    void releaseDisplayList();
 
 private:
-    NativeStage() = default;
+    bool readScreen(bitmap::Picture& into);
 
-    int _width = 0, _height = 0;
-    SDL_Window* _window = nullptr;
-    SDL_Renderer* _sdl = nullptr;
+    int _width, _height;
+    RenderDevice& _device;
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<Sprite> _overlay = std::make_shared<Sprite>();
     bool _retainFrames = false;
-    SDL_Surface* _lastFrame = nullptr;
-    bool _ownsVideo = false;
+    bitmap::Picture _lastFrame;
 };
 
 }  // namespace platform::display

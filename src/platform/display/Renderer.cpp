@@ -10,52 +10,21 @@ namespace platform::display {
 
 namespace {
 
-SDL_BlendMode sdlBlendMode(BlendMode mode, bool premultiplied) {
-    switch (mode) {
-        case BlendMode::None:
-            return SDL_BLENDMODE_NONE;
-        case BlendMode::Add:
-            return premultiplied ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
-                                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                              SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
-                                 : SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply:
-            return SDL_BLENDMODE_MUL;
-        case BlendMode::Screen:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        case BlendMode::Erase:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        case BlendMode::Mask:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        case BlendMode::Auto:
-        case BlendMode::Normal:
-            break;
-    }
-    return premultiplied ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
-                         : SDL_BLENDMODE_BLEND;
+// Blend modes whose result depends on whether the colours are premultiplied; the others
+// batch together whatever the texture holds.
+bool blendSeesPremultiplied(BlendMode mode) {
+    return mode == BlendMode::Normal || mode == BlendMode::Auto || mode == BlendMode::Add;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer) {
-    _white = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (_white) {
-        const std::uint32_t white = 0xffffffff;
-        SDL_UpdateTexture(_white, nullptr, &white, 4);
-    }
+Renderer::Renderer(RenderDevice& device) : _device(device) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    _white = _device.upload(white, 1, 1);
     _vertices.reserve(4 * 256);
 }
 
-Renderer::~Renderer() {
-    if (_white) SDL_DestroyTexture(_white);
-}
+Renderer::~Renderer() = default;
 
 void Renderer::renderObject(DisplayObject& object, const Matrix& parentMatrix, float alpha, BlendMode blendMode) {
     if (object.scaleX() != 0 && object.scaleY() != 0)
@@ -98,36 +67,39 @@ void Renderer::drawQuad(const RenderState& state, const std::array<Vertex, 4>& c
         outside([&](Point p) { return p.y <= visible.y; }) || outside([&](Point p) { return p.y >= visible.bottom(); }))
         return;
 
-    SDL_Texture* native = _white;
+    GpuTexture* native = _white.get();
     bool premultiplied = false;
     Rect uv{0, 0, 1, 1};
     if (texture) {
-        native = texture->nativeTexture(*this);
+        native = texture->gpuTexture(*this);
         if (!native) return;
         premultiplied = texture->premultipliedAlpha();
         uv = texture->uvRect();
     }
-    SDL_BlendMode blend = sdlBlendMode(state.blendMode, premultiplied);
-    SDL_ScaleMode scale = smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    if (!_vertices.empty() && (native != _batchTexture || blend != _batchBlend || scale != _batchScale)) flush();
+    const BlendMode blend = state.blendMode == BlendMode::Auto ? BlendMode::Normal : state.blendMode;
+    const bool blendPremultiplied = premultiplied && blendSeesPremultiplied(blend);
+    if (!_vertices.empty() && (native != _batchTexture || blend != _batchBlend ||
+                               blendPremultiplied != _batchPremultiplied || smoothing != _batchSmoothing))
+        flush();
     _batchTexture = native;
     _batchBlend = blend;
-    _batchScale = scale;
+    _batchPremultiplied = blendPremultiplied;
+    _batchSmoothing = smoothing;
 
     for (int i = 0; i < 4; ++i) {
         const Vertex& v = corners[i];
-        SDL_Vertex out;
-        out.position.x = device[i].x;
-        out.position.y = device[i].y;
-        out.tex_coord.x = uv.x + v.texCoords.x * uv.width;
-        out.tex_coord.y = uv.y + v.texCoords.y * uv.height;
+        DeviceVertex out;
+        out.x = device[i].x;
+        out.y = device[i].y;
+        out.u = uv.x + v.texCoords.x * uv.width;
+        out.v = uv.y + v.texCoords.y * uv.height;
         // Every value lies in 0..255: adding a half and truncating rounds it.
         const float a = v.a * state.alpha;
         const float rgbScale = premultiplied ? a / 255.0f : 1.0f;
-        out.color.r = static_cast<Uint8>(v.r * rgbScale + 0.5f);
-        out.color.g = static_cast<Uint8>(v.g * rgbScale + 0.5f);
-        out.color.b = static_cast<Uint8>(v.b * rgbScale + 0.5f);
-        out.color.a = static_cast<Uint8>(a + 0.5f);
+        out.r = static_cast<std::uint8_t>(v.r * rgbScale + 0.5f);
+        out.g = static_cast<std::uint8_t>(v.g * rgbScale + 0.5f);
+        out.b = static_cast<std::uint8_t>(v.b * rgbScale + 0.5f);
+        out.a = static_cast<std::uint8_t>(a + 0.5f);
         _vertices.push_back(out);
     }
 }
@@ -163,15 +135,14 @@ void Renderer::popClipRect() {
 
 void Renderer::applyClip() {
     if (_clips.empty()) {
-        SDL_RenderSetClipRect(_sdl, nullptr);
+        _device.setClip(nullptr);
         return;
     }
     // Whole pixels that cover the clip; culling uses the exact one.
     const Rect& c = _clips.back();
     const int l = int(std::floor(c.x)), t = int(std::floor(c.y));
-    // (SDL takes an empty rectangle for no clip at all; nothing is drawn then anyway.)
-    SDL_Rect area{l, t, int(std::ceil(c.right())) - l, int(std::ceil(c.bottom())) - t};
-    SDL_RenderSetClipRect(_sdl, &area);
+    const PixelRect area{l, t, int(std::ceil(c.right())) - l, int(std::ceil(c.bottom())) - t};
+    _device.setClip(&area);
 }
 
 void Renderer::flush() {
@@ -184,10 +155,8 @@ void Renderer::flush() {
             _indices.insert(_indices.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
         }
     }
-    SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
-    SDL_SetTextureScaleMode(_batchTexture, _batchScale);
-    SDL_RenderGeometry(_sdl, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       quads * 6);
+    _device.drawTriangles(_batchTexture, _batchBlend, _batchPremultiplied, _batchSmoothing, _vertices.data(),
+                          static_cast<int>(_vertices.size()), _indices.data(), quads * 6);
     ++_drawCalls;
     _vertices.clear();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <array>
 #include <memory>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "platform/display/RecordedQuad.h"
 #include "platform/display/Rect.h"
+#include "platform/display/RenderDevice.h"
 #include "platform/display/RenderState.h"
 #include "platform/display/TextureSmoothing.h"
 #include "platform/display/Vertex.h"
@@ -19,19 +18,19 @@ class DisplayObject;
 class Texture;
 
 
-// Turns a display tree into SDL geometry in device pixels. Consecutive quads that share
+// Turns a display tree into the device's geometry in device pixels. Consecutive quads that share
 // texture, blend mode and smoothing go out in one draw call; a solid quad is drawn with
 // a 1x1 white texture, so solid quads batch with each other. Quads that lie wholly outside
 // the visible area (the target, cut to the clip in force) never reach the GPU. Buffers are
 // kept from frame to frame: the walk allocates nothing once they have grown.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    explicit Renderer(RenderDevice& device);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    SDL_Renderer* sdl() const { return _sdl; }
+    RenderDevice& device() const { return _device; }
     // Expires with this renderer; GPU textures made through it are not freed after that.
     std::shared_ptr<void> aliveToken() const { return _alive; }
 
@@ -51,7 +50,7 @@ public:
 
     // Starts drawing into a target of `width` x `height` device pixels (the window's output
     // or a render texture), with no clip. Returns what it replaces, for endTarget(). Both
-    // are called with nothing queued (flushed), right after SDL's target has changed.
+    // are called with nothing queued (flushed), right after the device's target has changed.
     struct TargetState {
         Rect area;
         std::vector<Rect> clips;
@@ -80,15 +79,16 @@ public:
     void resetDrawCalls() { _drawCalls = 0; }
 
 private:
-    SDL_Renderer* _sdl;
-    SDL_Texture* _white = nullptr;
+    RenderDevice& _device;
+    std::shared_ptr<GpuTexture> _white;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 
-    std::vector<SDL_Vertex> _vertices;
+    std::vector<DeviceVertex> _vertices;
     std::vector<int> _indices;
-    SDL_Texture* _batchTexture = nullptr;
-    SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
-    SDL_ScaleMode _batchScale = SDL_ScaleModeLinear;
+    GpuTexture* _batchTexture = nullptr;
+    BlendMode _batchBlend = BlendMode::Normal;
+    bool _batchPremultiplied = false;
+    TextureSmoothing _batchSmoothing = TextureSmoothing::Bilinear;
     int _drawCalls = 0;
     std::vector<std::vector<RecordedQuad>*> _recordings;
     Rect _targetArea;

@@ -1,12 +1,11 @@
 #include "platform/display/TextField.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "platform/display/Engine.h"
+#include "platform/display/Font.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Texture.h"
@@ -39,11 +38,7 @@ std::vector<std::string> splitWords(const std::string& paragraph) {
     return words;
 }
 
-float measure(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return float(w);
-}
+float measure(const Font* font, const std::string& text) { return text.empty() ? 0.0f : float(font->measure(text)); }
 
 }  // namespace
 
@@ -138,10 +133,10 @@ float TextField::renderScale() {
 
 bool TextField::layoutAt(float fontSize, float scale) {
     _lines.clear();
-    TTF_Font* font = FontRegistry::font(_fontName, std::max(1, int(std::lround(fontSize * scale))), _bold);
+    const Font* font = FontRegistry::font(_fontName, std::max(1, int(std::lround(fontSize * scale))), _bold);
     if (!font) return false;
     _usedFontSize = fontSize;
-    _lineHeight = float(TTF_FontLineSkip(font)) / scale;
+    _lineHeight = float(font->lineSkip()) / scale;
     const float maxWidth = _width * scale;
     std::vector<std::string> texts;
     for (const std::string& paragraph : splitParagraphs(_text)) {
@@ -214,25 +209,17 @@ void TextField::redraw(float scale) {
     _textureValid = true;
     _texture.reset();
     if (_lines.empty() || _text.empty()) return;
-    TTF_Font* font = FontRegistry::font(_fontName, std::max(1, int(std::lround(_usedFontSize * scale))), _bold);
+    const Font* font = FontRegistry::font(_fontName, std::max(1, int(std::lround(_usedFontSize * scale))), _bold);
     int w = int(std::ceil(_width * scale)), h = int(std::ceil(_height * scale));
     if (!font || w <= 0 || h <= 0) return;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!canvas) return;
-    SDL_FillRect(canvas, nullptr, 0);
+    std::vector<std::uint8_t> canvas(std::size_t(w) * h * 4, 0);
     // White glyphs, tinted by the vertex colour when drawn; copied, not blended, so the
     // glyphs keep their own alpha on the transparent canvas.
     for (auto& l : _lines) {
         if (l.text.empty()) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, l.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect at{int(std::lround(l.x * scale)), int(std::lround(l.y * scale)), glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, canvas, &at);
-        SDL_FreeSurface(glyphs);
+        font->drawLine(l.text, canvas.data(), w, h, int(std::lround(l.x * scale)), int(std::lround(l.y * scale)));
     }
-    _texture = Texture::fromSurface(canvas, scale);
-    SDL_FreeSurface(canvas);
+    _texture = Texture::fromPixels(canvas.data(), w, h, scale);
 }
 
 void TextField::render(Renderer& renderer, const RenderState& state) {

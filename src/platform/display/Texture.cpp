@@ -1,23 +1,21 @@
 #include "platform/display/Texture.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/bitmap/PictureCodec.h"
+#include "platform/display/RenderDevice.h"
 #include "platform/display/Renderer.h"
+#include "platform/runtime/Files.h"
 
 namespace platform::display {
 
 Texture::Base::~Base() { release(); }
 
 void Texture::Base::release() {
-    if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
-    texture = nullptr;
-    if (pending) SDL_FreeSurface(pending);
-    pending = nullptr;
+    texture.reset();
+    pending = {};
 }
 
 Texture::Texture(std::shared_ptr<Base> base, float scale) : _base(std::move(base)), _scale(scale) {
@@ -27,38 +25,23 @@ Texture::Texture(std::shared_ptr<Base> base, float scale) : _base(std::move(base
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::fromPixels(const std::uint8_t* rgba, int width, int height, float scale) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch, rgba + row * width * 4,
-                    static_cast<std::size_t>(width) * 4);
+    if (width <= 0 || height <= 0) return nullptr;
     auto base = std::make_shared<Base>();
-    base->pending = surface;
+    base->pending.assign(rgba, rgba + std::size_t(width) * height * 4);
     base->width = width;
     base->height = height;
     return std::shared_ptr<Texture>(new Texture(std::move(base), scale));
 }
 
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale) {
-    if (!surface) return nullptr;
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!copy) return nullptr;
-    auto base = std::make_shared<Base>();
-    base->pending = copy;
-    base->width = copy->w;
-    base->height = copy->h;
-    return std::shared_ptr<Texture>(new Texture(std::move(base), scale));
-}
-
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
-        std::fprintf(stderr, "[display] cannot load texture %s: %s\n", path.c_str(), IMG_GetError());
+    std::string error = "cannot read the file";
+    std::optional<bitmap::Picture> picture;
+    if (auto bytes = runtime::Files::readBytes(path)) picture = bitmap::PictureCodec::decode(*bytes, &error);
+    if (!picture) {
+        std::fprintf(stderr, "[display] cannot load texture %s: %s\n", path.c_str(), error.c_str());
         return nullptr;
     }
-    auto texture = fromSurface(surface, scale);
-    SDL_FreeSurface(surface);
-    return texture;
+    return fromPixels(picture->rgba.data(), picture->width, picture->height, scale);
 }
 
 std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, Rect region, std::optional<Rect> frame) {
@@ -94,20 +77,16 @@ void Texture::dispose() {
 
 bool Texture::isDisposed() const { return _disposed || !_base || _base->disposed; }
 
-SDL_Texture* Texture::nativeTexture(Renderer& renderer) {
+GpuTexture* Texture::gpuTexture(Renderer& renderer) {
     if (isDisposed()) return nullptr;
     Base& base = *_base;
-    if (base.texture) return base.rendererAlive.expired() ? nullptr : base.texture;
-    if (!base.pending) return nullptr;
-    base.texture = SDL_CreateTextureFromSurface(renderer.sdl(), base.pending);
-    if (!base.texture) {
-        std::fprintf(stderr, "[display] texture upload failed: %s\n", SDL_GetError());
-        return nullptr;
-    }
+    if (base.texture) return base.rendererAlive.expired() ? nullptr : base.texture.get();
+    if (base.pending.empty()) return nullptr;
+    base.texture = renderer.device().upload(base.pending.data(), base.width, base.height);
+    if (!base.texture) return nullptr;  // the device has said why
     base.rendererAlive = renderer.aliveToken();
-    SDL_FreeSurface(base.pending);
-    base.pending = nullptr;
-    return base.texture;
+    base.pending = {};
+    return base.texture.get();
 }
 
 }  // namespace platform::display

@@ -4,14 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/Rect.h"
 
-struct SDL_Surface;
-struct SDL_Texture;
-
 namespace platform::display {
 
+class GpuTexture;
 class Renderer;
 
 // An image on the GPU, measured in logical units: a texture of 200 pixels at scale 2 is
@@ -23,8 +22,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Straight-alpha RGBA bytes, rows top to bottom.
     static std::shared_ptr<Texture> fromPixels(const std::uint8_t* rgba, int width, int height, float scale = 1);
-    // Copies the surface; the caller keeps it.
-    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale = 1);
     // A PNG or JPEG file; null (with a trace on stderr) when it can't be read.
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale = 1);
     // `region` and `frame` in the parent's logical units.
@@ -58,19 +55,19 @@ public:
     bool isDisposed() const;
 
     // For the renderer: the GPU texture, uploaded on first use; null once disposed.
-    SDL_Texture* nativeTexture(Renderer& renderer);
+    GpuTexture* gpuTexture(Renderer& renderer);
     // Where this texture lies in its GPU texture, in 0..1 coordinates.
     const Rect& uvRect() const { return _uv; }
 
 protected:
     // The GPU texture and, until its upload, the pixels; shared by a texture and its sub-textures.
     struct Base {
-        SDL_Texture* texture = nullptr;
-        SDL_Surface* pending = nullptr;
+        std::shared_ptr<GpuTexture> texture;
+        std::vector<std::uint8_t> pending;  // straight RGBA
         int width = 0, height = 0;
         bool premultiplied = false;
         bool disposed = false;
-        std::weak_ptr<void> rendererAlive;  // SDL frees its textures itself with the renderer
+        std::weak_ptr<void> rendererAlive;  // the GPU copy goes with the renderer that made it
         ~Base();
         void release();
     };

@@ -24,71 +24,54 @@ bool TouchProcessor::mouseDown() const {
     return false;
 }
 
-void TouchProcessor::handleEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            // SDL mirrors fingers as mouse events too; the fingers come on their own.
-            bool motion = event.type == SDL_MOUSEMOTION;
-            if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) return;
-            if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
-            _mouse = deviceToStage(motion ? Point{float(event.motion.x), float(event.motion.y)}
-                                          : Point{float(event.button.x), float(event.button.y)});
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                enqueue(MOUSE_ID, TouchPhase::BEGAN, _mouse);
-                if (_simulateMultitouch && _ctrlDown) {
-                    enqueue(SIMULATED_ID, TouchPhase::BEGAN, mirrored(_mouse));
-                    _simulating = true;
-                }
-            } else if (event.type == SDL_MOUSEBUTTONUP) {
-                enqueue(MOUSE_ID, TouchPhase::ENDED, _mouse);
-                if (_simulating) enqueue(SIMULATED_ID, TouchPhase::ENDED, mirrored(_mouse));
-                _simulating = false;
-            } else if (event.motion.state & SDL_BUTTON_LMASK) {
-                enqueue(MOUSE_ID, TouchPhase::MOVED, _mouse);
-                if (_simulating) enqueue(SIMULATED_ID, TouchPhase::MOVED, mirrored(_mouse));
-            } else {
-                enqueue(MOUSE_ID, TouchPhase::HOVER, _mouse);
-            }
-            break;
+void TouchProcessor::mouseButton(bool down, float x, float y) {
+    _mouse = deviceToStage({x, y});
+    if (down) {
+        enqueue(MOUSE_ID, TouchPhase::BEGAN, _mouse);
+        if (_simulateMultitouch && _ctrlDown) {
+            enqueue(SIMULATED_ID, TouchPhase::BEGAN, mirrored(_mouse));
+            _simulating = true;
         }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            SDL_Keycode key = event.key.keysym.sym;
-            if (key != SDLK_LCTRL && key != SDLK_RCTRL) return;
-            _ctrlDown = event.type == SDL_KEYDOWN;
-            if (!_simulateMultitouch) return;
-            // The queue may still hold the mouse's press: look at it too.
-            bool pressed = mouseDown();
-            for (auto& q : _queue)
-                if (q.id == MOUSE_ID) pressed = q.phase == TouchPhase::BEGAN || q.phase == TouchPhase::MOVED;
-            if (_ctrlDown && pressed && !_simulating) {
-                enqueue(SIMULATED_ID, TouchPhase::BEGAN, mirrored(_mouse));
-                _simulating = true;
-            } else if (!_ctrlDown && _simulating) {
-                enqueue(SIMULATED_ID, TouchPhase::ENDED, mirrored(_mouse));
-                _simulating = false;
-            }
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            auto [it, added] = _fingerIds.try_emplace(event.tfinger.fingerId, _nextFingerId);
-            if (added) ++_nextFingerId;
-            int id = it->second;
-            Point location = deviceToStage({event.tfinger.x * _deviceWidth, event.tfinger.y * _deviceHeight});
-            TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::BEGAN
-                               : event.type == SDL_FINGERUP ? TouchPhase::ENDED
-                                                            : TouchPhase::MOVED;
-            if (phase == TouchPhase::ENDED) _fingerIds.erase(it);
-            enqueue(id, phase, location);
-            break;
-        }
-        default:
-            break;
+    } else {
+        enqueue(MOUSE_ID, TouchPhase::ENDED, _mouse);
+        if (_simulating) enqueue(SIMULATED_ID, TouchPhase::ENDED, mirrored(_mouse));
+        _simulating = false;
     }
+}
+
+void TouchProcessor::mouseMove(float x, float y, bool buttonDown) {
+    _mouse = deviceToStage({x, y});
+    if (buttonDown) {
+        enqueue(MOUSE_ID, TouchPhase::MOVED, _mouse);
+        if (_simulating) enqueue(SIMULATED_ID, TouchPhase::MOVED, mirrored(_mouse));
+    } else {
+        enqueue(MOUSE_ID, TouchPhase::HOVER, _mouse);
+    }
+}
+
+void TouchProcessor::ctrlKey(bool down) {
+    _ctrlDown = down;
+    if (!_simulateMultitouch) return;
+    // The queue may still hold the mouse's press: look at it too.
+    bool pressed = mouseDown();
+    for (auto& q : _queue)
+        if (q.id == MOUSE_ID) pressed = q.phase == TouchPhase::BEGAN || q.phase == TouchPhase::MOVED;
+    if (_ctrlDown && pressed && !_simulating) {
+        enqueue(SIMULATED_ID, TouchPhase::BEGAN, mirrored(_mouse));
+        _simulating = true;
+    } else if (!_ctrlDown && _simulating) {
+        enqueue(SIMULATED_ID, TouchPhase::ENDED, mirrored(_mouse));
+        _simulating = false;
+    }
+}
+
+void TouchProcessor::finger(std::int64_t fingerId, TouchPhase phase, float x, float y) {
+    auto [it, added] = _fingerIds.try_emplace(fingerId, _nextFingerId);
+    if (added) ++_nextFingerId;
+    const int id = it->second;
+    const Point location = deviceToStage({x * _deviceWidth, y * _deviceHeight});
+    if (phase == TouchPhase::ENDED) _fingerIds.erase(it);
+    enqueue(id, phase, location);
 }
 
 void TouchProcessor::endTouch(int id) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -43,7 +42,13 @@ public:
     double multitapTime = 0.3;
     float multitapDistance = 25;
 
-    void handleEvent(const SDL_Event& event);
+    // Input as the backend reads it, in device pixels: the left mouse button, the mouse's
+    // moves with the button held or not, the Ctrl key, and fingers in 0..1 of the screen
+    // (BEGAN, MOVED or ENDED).
+    void mouseButton(bool down, float x, float y);
+    void mouseMove(float x, float y, bool buttonDown);
+    void ctrlKey(bool down);
+    void finger(std::int64_t fingerId, TouchPhase phase, float x, float y);
     // Synthetic touches in stage coordinates.
     void beginTouch(int id, float x, float y) { enqueue(id, TouchPhase::BEGAN, {x, y}); }
     void moveTouch(int id, float x, float y) { enqueue(id, TouchPhase::MOVED, {x, y}); }
@@ -86,7 +91,7 @@ private:
     std::deque<Queued> _queue;
     std::vector<std::shared_ptr<Touch>> _touches;
     std::vector<Tap> _taps;
-    std::map<SDL_FingerID, int> _fingerIds;
+    std::map<std::int64_t, int> _fingerIds;
     int _nextFingerId = 100;
 };
 

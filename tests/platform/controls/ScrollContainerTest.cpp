@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
+#include "platform/sdl/SdlNativeStage.h"
 
 using namespace platform::display;
 using platform::controls::ScrollContainer;
@@ -198,7 +199,7 @@ TEST_F(ScrollFixture, NewContentShowsFromItsTopAndEndsTheDragInProgress) {
 TEST(ScrollContainerRender, ClipsTheContentToTheView) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    auto native = NativeStage::create({200, 200, true, "scroll"}, error);
+    auto native = platform::sdl::SdlNativeStage::create({200, 200, true, "scroll"}, error);
     if (!native) GTEST_SKIP() << error;
     native->setRetainFrames(true);
     Engine engine(*native, [] { return std::make_shared<Sprite>(); }, {0, 0, 200, 200});
@@ -210,8 +211,8 @@ TEST(ScrollContainerRender, ClipsTheContentToTheView) {
     static_cast<Sprite&>(*engine.root()).addChild(scroller);
     engine.render();
     auto pixel = [&](int x, int y) {
-        const SDL_Surface* frame = native->lastFrame();
-        const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+        const platform::bitmap::Picture* frame = native->lastFrame();
+        const std::uint8_t* p = frame->rgba.data() + (std::size_t(y) * frame->width + x) * 4;
         return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
     };
     EXPECT_EQ(pixel(60, 60), 0xff0000u);

@@ -8,6 +8,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/sdl/SdlNativeStage.h"
 
 using namespace platform::display;
 
@@ -75,12 +76,12 @@ namespace {
 TEST_F(EngineTest, AWindowWithoutADisplayIsAClearErrorNotACrash) {
     // The tests run on the offscreen driver: there is nothing to show a window on.
     std::string error;
-    auto windowed = NativeStage::create({640, 480, false, "windowed"}, error);
+    auto windowed = platform::sdl::SdlNativeStage::create({640, 480, false, "windowed"}, error);
     EXPECT_EQ(windowed, nullptr);
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     // The hidden stage of the other tests is unharmed.
     EXPECT_EQ(native.fullScreenWidth(), 320);
-    EXPECT_NE(native.renderer(), nullptr);
+    EXPECT_EQ(native.fullScreenHeight(), 240);
 }
 
 }  // namespace

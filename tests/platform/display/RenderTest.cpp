@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "GpuFixture.h"
+#include "TempFolder.h"
+#include "platform/bitmap/PictureCodec.h"
+#include "platform/runtime/Files.h"
 #include "platform/display/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -116,18 +117,17 @@ TEST_F(RenderTest, PixelsLandInTheViewportScaledToTheStage) {
     EXPECT_EQ(framePixel(122, 102), 0x00ff00u);
 
     // What was shown is what a screenshot saves.
-    auto path = std::filesystem::temp_directory_path() / "display_render_test.png";
+    const testutil::TempFolder folder("display-render-test");
+    const auto path = folder / "screen.png";
     ASSERT_TRUE(native.saveScreenshot(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->w, 320);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    auto* p = static_cast<std::uint8_t*>(rgba->pixels) + 102 * rgba->pitch + 122 * 4;
+    const auto bytes = platform::runtime::Files::readBytes(path);
+    ASSERT_TRUE(bytes);
+    const auto loaded = platform::bitmap::PictureCodec::decode(*bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width, 320);
+    const std::uint8_t* p = loaded->rgba.data() + (102 * loaded->width + 122) * 4;
     EXPECT_EQ(p[1], 255);
     EXPECT_EQ(p[0], 0);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
-    std::filesystem::remove(path);
 }
 
 TEST_F(RenderTest, SubTexturesAndTrimmedFramesSampleTheirRegion) {

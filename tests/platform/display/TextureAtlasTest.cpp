@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <filesystem>
 #include <vector>
 
+#include "TempFolder.h"
+#include "platform/bitmap/PictureCodec.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/runtime/Files.h"
 
 using namespace platform::display;
 
@@ -60,10 +61,10 @@ TEST(Texture, SubTexturesOfSubTexturesMapIntoTheBase) {
 }
 
 TEST(Texture, FromFileMeasuresThePictureAtItsScale) {
-    auto path = std::filesystem::temp_directory_path() / "display_texture_test.png";
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_EQ(IMG_SavePNG(picture, path.string().c_str()), 0);
-    SDL_FreeSurface(picture);
+    const testutil::TempFolder folder("display-texture-test");
+    const auto path = folder / "picture.png";
+    const platform::bitmap::Picture picture{200, 60, std::vector<std::uint8_t>(200 * 60 * 4, 0)};
+    ASSERT_TRUE(platform::runtime::Files::writeBytes(path, platform::bitmap::PictureCodec::encodePng(picture)));
 
     auto texture = Texture::fromFile(path.string(), 2);
     ASSERT_TRUE(texture);

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
+#include "platform/sdl/TouchEvents.h"
 
 using namespace platform::display;
 
@@ -50,6 +51,8 @@ struct TouchFixture : ::testing::Test {
         return "?";
     }
     void frame() { touches.advanceTime(1.0 / 60); }
+    // Input as the SDL backend hands it on.
+    void input(const SDL_Event& e) { platform::sdl::TouchEvents::apply(touches, e); }
     static SDL_Event mouse(Uint32 type, int x, int y, bool pressed) {
         SDL_Event e{};
         e.type = type;
@@ -143,7 +146,7 @@ TEST_F(TouchFixture, TapCountsGrowForQuickNearbyTaps) {
 TEST_F(TouchFixture, MouseInputGoesThroughTheViewport) {
     // The 200x100 stage shown at twice its size, 40 device pixels from the left.
     touches.setViewport({40, 0, 400, 200});
-    touches.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 40 + 2 * 60, 2 * 10, true));
+    input(mouse(SDL_MOUSEBUTTONDOWN, 40 + 2 * 60, 2 * 10, true));
     frame();
     ASSERT_EQ(touches.currentTouches().size(), 1u);
     EXPECT_EQ(touches.currentTouches()[0]->globalLocation(), (Point{60, 10}));
@@ -151,8 +154,8 @@ TEST_F(TouchFixture, MouseInputGoesThroughTheViewport) {
 
     SDL_Event synthesized = mouse(SDL_MOUSEMOTION, 0, 0, true);
     synthesized.motion.which = SDL_TOUCH_MOUSEID;  // a finger's echo as mouse: ignored
-    touches.handleEvent(synthesized);
-    touches.handleEvent(mouse(SDL_MOUSEBUTTONUP, 40 + 2 * 60, 2 * 10, false));
+    input(synthesized);
+    input(mouse(SDL_MOUSEBUTTONUP, 40 + 2 * 60, 2 * 10, false));
     frame();
     EXPECT_EQ(log, (std::vector<std::string>{"right: 0b", "group: 0b", "right: 0e", "group: 0e"}));
 
@@ -163,7 +166,7 @@ TEST_F(TouchFixture, MouseInputGoesThroughTheViewport) {
     finger.tfinger.fingerId = 42;
     finger.tfinger.x = 0.5f;  // device 240 -> stage 100
     finger.tfinger.y = 0.25f;
-    touches.handleEvent(finger);
+    input(finger);
     frame();
     ASSERT_EQ(touches.currentTouches().size(), 1u);
     EXPECT_EQ(touches.currentTouches()[0]->globalLocation(), (Point{100, 25}));
@@ -171,15 +174,15 @@ TEST_F(TouchFixture, MouseInputGoesThroughTheViewport) {
 
 TEST_F(TouchFixture, CtrlAddsAFingerMirroredAboutTheStageCentre) {
     touches.setSimulateMultitouch(true);
-    touches.handleEvent(key(SDL_KEYDOWN, SDLK_LCTRL));
-    touches.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 40, 30, true));
+    input(key(SDL_KEYDOWN, SDLK_LCTRL));
+    input(mouse(SDL_MOUSEBUTTONDOWN, 40, 30, true));
     frame();
     ASSERT_EQ(touches.currentTouches().size(), 2u);
     EXPECT_EQ(touches.currentTouches()[1]->id(), TouchProcessor::SIMULATED_ID);
     EXPECT_EQ(touches.currentTouches()[1]->globalLocation(), (Point{160, 70}));
 
     log.clear();
-    touches.handleEvent(mouse(SDL_MOUSEMOTION, 30, 30, true));
+    input(mouse(SDL_MOUSEMOTION, 30, 30, true));
     frame();
     // One event, both moving: the mirror moves the other way.
     EXPECT_EQ(log, (std::vector<std::string>{"left: 0m", "group: 0m"}));
@@ -187,21 +190,21 @@ TEST_F(TouchFixture, CtrlAddsAFingerMirroredAboutTheStageCentre) {
     EXPECT_EQ(touches.currentTouches()[1]->getMovement(nullptr), (Point{10, 0}));
 
     // Releasing Ctrl lifts the mirrored finger; the mouse stays down.
-    touches.handleEvent(key(SDL_KEYUP, SDLK_LCTRL));
+    input(key(SDL_KEYUP, SDLK_LCTRL));
     frame();
     ASSERT_EQ(touches.currentTouches().size(), 1u);
     // Pressing Ctrl with the mouse held brings it back.
-    touches.handleEvent(key(SDL_KEYDOWN, SDLK_RCTRL));
+    input(key(SDL_KEYDOWN, SDLK_RCTRL));
     frame();
     EXPECT_EQ(touches.currentTouches().size(), 2u);
-    touches.handleEvent(mouse(SDL_MOUSEBUTTONUP, 30, 30, false));
+    input(mouse(SDL_MOUSEBUTTONUP, 30, 30, false));
     frame();
     EXPECT_TRUE(touches.currentTouches().empty());
 
     // Off, Ctrl does nothing.
     touches.setSimulateMultitouch(false);
-    touches.handleEvent(key(SDL_KEYDOWN, SDLK_LCTRL));
-    touches.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 40, 30, true));
+    input(key(SDL_KEYDOWN, SDLK_LCTRL));
+    input(mouse(SDL_MOUSEBUTTONDOWN, 40, 30, true));
     frame();
     EXPECT_EQ(touches.currentTouches().size(), 1u);
 }

@@ -17,8 +17,10 @@
 #include "platform/runtime/UrlOpener.h"
 #include "platform/sdl/ApplicationEvents.h"
 #include "platform/sdl/EventPump.h"
+#include "platform/sdl/SdlNativeStage.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/StageNativeAlert.h"
+#include "platform/sdl/TouchEvents.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
@@ -73,11 +75,11 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     if (!options.serverUrl.empty()) DeploySettings::current().useServer(options.serverUrl);
     DeploySettings::current().applyToAppConstants();
 
-    platform::display::NativeStage::Options screen;
+    platform::sdl::SdlNativeStage::Options screen;
     screen.fullScreenWidth = options.screenWidth;
     screen.fullScreenHeight = options.screenHeight;
     screen.headless = options.headless;
-    game->_nativeStage = platform::display::NativeStage::create(screen, error);
+    game->_nativeStage = platform::sdl::SdlNativeStage::create(screen, error);
     if (!game->_nativeStage) return nullptr;
 
     // Sound is optional: a machine without an audio device plays silently.
@@ -106,7 +108,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     auto& engine = g->_app->engine();
     g->_events->addHandler([g, &engine](const SDL_Event& e) {
         platform::sdl::ApplicationEvents::apply(*g->_application, e);
-        engine.handleEvent(e);
+        platform::sdl::TouchEvents::apply(engine.touchProcessor(), e);
     });
     g->_loop->addPhase([](double dt) { platform::motion::Juggler::main().advanceTime(dt); });
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });

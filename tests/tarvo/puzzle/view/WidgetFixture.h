@@ -8,16 +8,18 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/sdl/TtfFont.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 
 namespace widget_test {
 
-// The shipped fonts and homepage atlas at 1x, a 1024 x 768 stage with touches, and a
+// The shipped fonts (drawn by the SDL backend) and homepage atlas at 1x, a 1024 x 768 stage with touches, and a
 // frame step that runs tweens and frame events as the game loop does.
 class WidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        platform::sdl::TtfFont::install();  // text is laid out as the game does, no window needed
         auto& assets = tarvo::puzzle::Assets::getInstance();
         assets.setContentScaleFactor(1);
         assets.prepareAll();

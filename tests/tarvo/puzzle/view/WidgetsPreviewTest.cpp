@@ -1,17 +1,15 @@
 // A look at the shared widgets as a player sees them, drawn on the GPU and saved as one
 // sheet of four scenes in build/media-preview/widgets.png.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "platform/display/Engine.h"
-#include "platform/display/NativeStage.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/sdl/SdlNativeStage.h"
 #include "platform/sdl/StageNativeAlert.h"
+#include "tarvo/puzzle/view/PreviewSheet.h"
 #include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/components/DifficultyButton.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
@@ -89,13 +87,13 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         std::string error;
-        native = display::NativeStage::create({1024, 768, true, "widgets"}, error);
+        native = platform::sdl::SdlNativeStage::create({1024, 768, true, "widgets"}, error);
         if (!native) GTEST_SKIP() << "no GPU stage: " << error;
         native->setRetainFrames(true);
     }
 
     // Draws `scene` for a second of frames and returns a copy of the last frame.
-    SDL_Surface* shoot(const std::function<void(display::Engine&, platform::runtime::MainQueue&)>& scene) {
+    platform::bitmap::Picture shoot(const std::function<void(display::Engine&, platform::runtime::MainQueue&)>& scene) {
         display::Engine engine(*native, [] { return std::make_shared<display::Sprite>(); }, {0, 0, 1024, 768});
         engine.start();
         platform::runtime::MainQueue queue;
@@ -107,7 +105,7 @@ protected:
             engine.advanceTime(1.0 / 60);
         }
         engine.render();
-        SDL_Surface* frame = SDL_DuplicateSurface(const_cast<SDL_Surface*>(native->lastFrame()));
+        platform::bitmap::Picture frame = native->lastFrame() ? *native->lastFrame() : platform::bitmap::Picture{};
         engine.stage().removeChildren(0, -1, true);
         return frame;
     }
@@ -117,14 +115,14 @@ protected:
                                                         display::Rect{0, 0, 1024, 768}));
     }
 
-    std::unique_ptr<display::NativeStage> native;
+    std::unique_ptr<platform::sdl::SdlNativeStage> native;
 };
 
 }  // namespace
 
 TEST_F(WidgetsPreviewTest, SavesTheWidgetsAsAPlayerSeesThem) {
     std::unique_ptr<platform::sdl::StageNativeAlert> alert;
-    std::vector<SDL_Surface*> scenes;
+    std::vector<platform::bitmap::Picture> scenes;
     // A new-game popup in its overlay, under a native alert.
     scenes.push_back(shoot([&](display::Engine& engine, platform::runtime::MainQueue& queue) {
         auto& stage = engine.stage();
@@ -199,19 +197,5 @@ TEST_F(WidgetsPreviewTest, SavesTheWidgetsAsAPlayerSeesThem) {
         stage.addChild(spinner);
         spinner->show();
     }));
-    for (auto* scene : scenes) ASSERT_TRUE(scene);
-
-    constexpr int kGutter = 16;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 2 * 1024 + kGutter, 2 * 768 + kGutter, 32,
-                                                        scenes[0]->format->format);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 30, 24));
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        SDL_Rect at{int(i % 2) * (1024 + kGutter), int(i / 2) * (768 + kGutter), 1024, 768};
-        SDL_BlitSurface(scenes[i], nullptr, sheet, &at);
-        SDL_FreeSurface(scenes[i]);
-    }
-    const fs::path out = PELMOR_BINARY_DIR "/media-preview/widgets.png";
-    fs::create_directories(out.parent_path());
-    EXPECT_EQ(IMG_SavePNG(sheet, out.string().c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(sheet);
+    widget_test::savePreview(PELMOR_BINARY_DIR "/media-preview/widgets.png", widget_test::previewSheet(scenes));
 }

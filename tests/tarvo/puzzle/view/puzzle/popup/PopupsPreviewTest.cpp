@@ -2,22 +2,21 @@
 // layer, with the sample pictures and the shipped texts, drawn on the GPU and saved as two
 // sheets of four scenes in build/media-preview/popups-new.png and popups-saved.png (and
 // each scene on its own beside them).
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "platform/display/Engine.h"
-#include "platform/display/NativeStage.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/sdl/SdlNativeStage.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
+#include "tarvo/puzzle/view/PreviewSheet.h"
 #include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/components/PopupOverlayView.h"
@@ -116,7 +115,7 @@ protected:
     // One GPU stage for the suite: the atlas's textures live on the renderer that first drew them.
     static void SetUpTestSuite() {
         WidgetTest::SetUpTestSuite();
-        native = display::NativeStage::create({1024, 768, true, "popups"}, nativeError);
+        native = platform::sdl::SdlNativeStage::create({1024, 768, true, "popups"}, nativeError);
         if (native) native->setRetainFrames(true);
     }
     static void TearDownTestSuite() { native.reset(); }
@@ -128,7 +127,7 @@ protected:
 
     // Shows the popup centred in the dim layer over the library's wood, runs `then` once
     // its preview is in, and returns a copy of the last frame `seconds` later.
-    SDL_Surface* shoot(const std::shared_ptr<PopupBase>& popup, const std::function<void(PopupBase&)>& then = {},
+    platform::bitmap::Picture shoot(const std::shared_ptr<PopupBase>& popup, const std::function<void(PopupBase&)>& then = {},
                        double seconds = 1.5) {
         display::Engine engine(*native, [] { return std::make_shared<display::Sprite>(); }, {0, 0, 1024, 768});
         engine.start();
@@ -156,33 +155,21 @@ protected:
         if (then) then(*popup);
         for (int i = 0; i < int(seconds * 60); ++i) step();
         engine.render();
-        SDL_Surface* frame = SDL_DuplicateSurface(const_cast<SDL_Surface*>(native->lastFrame()));
+        platform::bitmap::Picture frame = native->lastFrame() ? *native->lastFrame() : platform::bitmap::Picture{};
         stage.removeChildren(0, -1, true);
         ImageLoaderRequest::setMainQueue(nullptr);
         return frame;
     }
 
     // The sheet NAME.png, and each scene at full size as NAME-1.png to NAME-4.png.
-    static void save(std::vector<SDL_Surface*> scenes, const std::string& name) {
-        for (auto* scene : scenes) ASSERT_TRUE(scene);
+    static void save(const std::vector<platform::bitmap::Picture>& scenes, const std::string& name) {
         const fs::path folder = PELMOR_BINARY_DIR "/media-preview";
-        fs::create_directories(folder);
-        constexpr int kGutter = 16;
-        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 2 * 1024 + kGutter, 2 * 768 + kGutter, 32,
-                                                            scenes[0]->format->format);
-        SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 30, 24));
-        for (std::size_t i = 0; i < scenes.size(); ++i) {
-            SDL_Rect at{int(i % 2) * (1024 + kGutter), int(i / 2) * (768 + kGutter), 1024, 768};
-            SDL_BlitSurface(scenes[i], nullptr, sheet, &at);
-            const auto single = folder / (name + "-" + std::to_string(i + 1) + ".png");
-            EXPECT_EQ(IMG_SavePNG(scenes[i], single.string().c_str()), 0) << IMG_GetError();
-            SDL_FreeSurface(scenes[i]);
-        }
-        EXPECT_EQ(IMG_SavePNG(sheet, (folder / (name + ".png")).string().c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(sheet);
+        for (std::size_t i = 0; i < scenes.size(); ++i)
+            widget_test::savePreview(folder / (name + "-" + std::to_string(i + 1) + ".png"), scenes[i]);
+        widget_test::savePreview(folder / (name + ".png"), widget_test::previewSheet(scenes));
     }
 
-    static inline std::unique_ptr<display::NativeStage> native;
+    static inline std::unique_ptr<platform::sdl::SdlNativeStage> native;
     static inline std::string nativeError;
 };
 
@@ -195,7 +182,7 @@ TEST_F(PopupsPreviewTest, NewGamePopupInFourLanguages) {
         const char* difficulty;
     } shots[] = {{"en", "pm_windmills", "54"}, {"nl", "pm_night_village", "150"}, {"de", "pm_harbour", "1000"},
                  {"fr", "pm_castle", "96"}};
-    std::vector<SDL_Surface*> scenes;
+    std::vector<platform::bitmap::Picture> scenes;
     for (const auto& shot : shots) {
         const Library library(shot.locale);
         const auto scene = Scene::named(shot.scene);
@@ -209,7 +196,7 @@ TEST_F(PopupsPreviewTest, NewGamePopupInFourLanguages) {
 }
 
 TEST_F(PopupsPreviewTest, SavedGamePopupUnfinishedFinishedAndAsking) {
-    std::vector<SDL_Surface*> scenes;
+    std::vector<platform::bitmap::Picture> scenes;
     auto ask = [](PopupBase& popup) {
         static_cast<SavedPuzzlePopup&>(popup).deleteButton()->dispatchEventWith("triggered", true);
     };
