@@ -22,9 +22,12 @@ void PuzzleModel::setPieceVOs(PieceVOs value) {
 }
 
 void PuzzleModel::removePieceVO(const PieceVO* record) {
-    std::erase_if(_pieceVOs, [&](const std::shared_ptr<PieceVO>& r) { return r.get() == record; });
-    for (auto& slot : _byId)
-        if (slot.get() == record) slot.reset();
+    if (!record) return;
+    // The board's end takes the last record first: search from the back.
+    auto it = std::find_if(_pieceVOs.rbegin(), _pieceVOs.rend(), [&](const auto& r) { return r.get() == record; });
+    if (it != _pieceVOs.rend()) _pieceVOs.erase(std::next(it).base());
+    const int id = record->id();
+    if (id >= 0 && id < static_cast<int>(_byId.size()) && _byId[id].get() == record) _byId[id].reset();
 }
 
 void PuzzleModel::rebuildLookup() {
