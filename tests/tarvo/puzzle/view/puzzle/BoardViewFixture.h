@@ -59,6 +59,7 @@ protected:
 
     void start(Options o) {
         options = o;
+        log.clear();
         const int w = o.pictureWidth ? o.pictureWidth : static_cast<int>(kCellW * o.columns);
         const int h = o.pictureHeight ? o.pictureHeight : static_cast<int>(kCellH * o.rows);
         model = std::make_shared<PuzzleModel>();
@@ -137,20 +138,23 @@ protected:
         p->setPosition(at.x, at.y);
         puzzle->addPieceFromTray(p);
     }
-    // Straight onto the board at a point, without a snapping pass.
+    // Straight onto the board at a point, on top, with its drop handler but without a snapping pass.
     void putOnBoard(int id, double boardX, double boardY) {
         auto p = shared(id);
         layer->addChild(p);
         p->setInTray(false);
         p->setPosition(static_cast<float>(boardX), static_cast<float>(boardY));
+        puzzle->connectDropHandler(*p);
     }
-    // Puts every piece where it fits, its final place offset by (dx, dy), and joins them.
+    // A release of the piece where it lies.
+    void release(int id) { piece(id).droppedSignal.dispatch(piece(id)); }
+    // Brings every piece from the tray, in piece order, to where it fits: its final place
+    // offset by (dx, dy).
     void assembleAll(double dx, double dy) {
         for (const auto& record : model->pieceVOs()) {
             const BoardPoint f = record->piece->finalPlace();
-            putOnBoard(record->id(), f.x + dx, f.y + dy);
+            fromTray(record->id(), f.x + dx, f.y + dy);
         }
-        for (const auto& record : model->pieceVOs()) piece(record->id()).droppedSignal.dispatch(piece(record->id()));
     }
 
     std::vector<int> layerOrder() const {
@@ -166,18 +170,19 @@ protected:
         clock.advance(seconds * 1000);
         scheduler.advanceFrame();
     }
-    // A finger from one stage point to another, slow enough not to be a tap.
+    // A finger from one stage point to another, a tenth of a second a step: no tap.
     void drag(platform::display::Point from, platform::display::Point to, int steps = 5) {
         const int finger = platform::display::TouchProcessor::MOUSE_ID;
         touches.beginTouch(finger, from.x, from.y);
-        frame(1.0);
+        frame();
         for (int i = 1; i <= steps; ++i) {
             const float t = static_cast<float>(i) / steps;
             touches.moveTouch(finger, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            frame();
+            frame(0.1);
         }
         touches.endTouch(finger, to.x, to.y);
-        frame();
+        frame(0.1);
+        frame(1.0);  // beyond the next tap's reach
     }
     // A finger that goes down and up on one stage point after `ms` milliseconds.
     void press(platform::display::Point at, double ms) {

@@ -94,14 +94,21 @@ TEST_F(PuzzlePieceTest, DraggingMovesThePieceOrItsWholeGroupAndBringsItToTheTop)
     putOnBoard(1, 100, 0);
     putOnBoard(2, 200, 0);
     ASSERT_TRUE(piece(1).snapTarget(&piece(0), piece(1).vo().neighbours()[0]));
-    drag(onStage(0, 0), onStage(0, 0) + platform::display::Point{10, 20});
+    const auto at = onStage(0, 0);
+    touches.beginTouch(0, at.x, at.y);
+    frame();
+    EXPECT_EQ(layerOrder(), (std::vector<int>{2, 1, 0})) << "a touch brings the group to the top in group order";
+    touches.moveTouch(0, at.x + 10, at.y + 20);
+    frame(0.2);
     EXPECT_FLOAT_EQ(piece(0).x(), 20);
     EXPECT_FLOAT_EQ(piece(0).y(), 40);
     EXPECT_FLOAT_EQ(piece(1).x(), 120);
     EXPECT_FLOAT_EQ(piece(2).x(), 200);
-    EXPECT_EQ(layerOrder(), (std::vector<int>{2, 1, 0}));
     EXPECT_FLOAT_EQ(piece(0).localTouchOffset.x, 0);
+    touches.endTouch(0, at.x + 10, at.y + 20);
+    frame();
     EXPECT_EQ(log, std::vector<std::string>{"dropped 0"});
+    EXPECT_EQ(layerOrder(), (std::vector<int>{0, 1, 2})) << "the release restacks the group below the loose piece";
 }
 
 TEST_F(PuzzlePieceTest, ALockedPieceDoesNotMoveUnderTheFinger) {

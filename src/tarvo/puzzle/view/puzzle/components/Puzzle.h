@@ -77,13 +77,14 @@ public:
 
     // The drop handler of a piece: the snapping pass and the restack.
     void onPieceDropped(PuzzlePiece& piece);
+    // Connects it to the piece's droppedSignal: one connection a piece, however often the
+    // piece comes back from the tray.
+    void connectDropHandler(PuzzlePiece& piece);
 
 protected:
     std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
 
 private:
-    // One connection a piece, however often the piece comes back from the tray.
-    void connectDropHandler(PuzzlePiece& piece);
     void disconnectDropHandler(const PuzzlePiece& piece);
     // The snapping pass on one piece; a restore makes no consolidation, sound or save.
     void snappingPass(PuzzlePiece& piece, bool restoring);
