@@ -16,7 +16,7 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Scheduler.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/view/puzzle/components/Puzzle.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzlePiece.h"
@@ -60,6 +60,7 @@ protected:
     void start(Options o) {
         options = o;
         log.clear();
+        std::filesystem::remove_all(storage / "cache");  // the pictures come over the fake transport
         const int w = o.pictureWidth ? o.pictureWidth : static_cast<int>(kCellW * o.columns);
         const int h = o.pictureHeight ? o.pictureHeight : static_cast<int>(kCellH * o.rows);
         model = std::make_shared<PuzzleModel>();

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "platform/runtime/FrameLoop.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AudioNames.h"
-#include "tarvo/puzzle/model/SoundManager.h"
+#include "tarvo/puzzle/SoundManager.h"
 #include "tarvo/puzzle/model/puzzle/PieceCluster.h"
 #include "tarvo/puzzle/model/services/CacheableBitmapLoader.h"
 #include "tarvo/puzzle/utils/Trace.h"

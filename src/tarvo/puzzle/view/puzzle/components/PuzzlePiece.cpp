@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "tarvo/puzzle/AppConstants.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/model/puzzle/PieceCluster.h"
 #include "tarvo/puzzle/model/vo/PieceVO.h"
 #include "tarvo/puzzle/view/puzzle/components/PieceImageTexture.h"
