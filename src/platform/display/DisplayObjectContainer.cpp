@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/display/Stage.h"
 
@@ -144,6 +145,29 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
     std::stable_sort(_children.begin(), _children.end(), [&](const Ptr& a, const Ptr& b) { return less(*a, *b); });
+    markChanged();
+}
+
+void DisplayObjectContainer::setChildOrder(const std::vector<const DisplayObject*>& order) {
+    const auto refuse = [] { throw std::invalid_argument("setChildOrder: not a permutation of the children"); };
+    if (order.size() != _children.size()) refuse();
+    std::unordered_map<const DisplayObject*, std::size_t> at;
+    at.reserve(_children.size());
+    for (std::size_t i = 0; i < _children.size(); ++i) at.emplace(_children[i].get(), i);
+    // Checked whole before anything moves, so a refused order changes nothing.
+    std::vector<std::size_t> from;
+    from.reserve(order.size());
+    std::vector<bool> taken(_children.size(), false);
+    for (const DisplayObject* child : order) {
+        auto it = at.find(child);
+        if (it == at.end() || taken[it->second]) refuse();
+        taken[it->second] = true;
+        from.push_back(it->second);
+    }
+    std::vector<Ptr> reordered;
+    reordered.reserve(_children.size());
+    for (std::size_t i : from) reordered.push_back(std::move(_children[i]));
+    _children = std::move(reordered);
     markChanged();
 }
 

@@ -36,6 +36,10 @@ public:
     bool contains(const DisplayObject* object) const;
     // A stable sort; `less` orders back to front.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
+    // Puts the children in this order, back to front, in one step (a large restack would
+    // cost a search and a shift per moved child). Throws std::invalid_argument unless the
+    // order holds each child exactly once.
+    void setChildOrder(const std::vector<const DisplayObject*>& order);
     const std::vector<Ptr>& children() const { return _children; }
 
     Rect getBounds(const DisplayObject* targetSpace) const override;

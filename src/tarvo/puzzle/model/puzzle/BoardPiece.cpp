@@ -144,8 +144,11 @@ bool BoardPiece::snapBorder(PieceNeighbour& neighbour) {
     if (std::abs(dx) > _windowX || std::abs(dy) > _windowY) return false;
     neighbour.occupied = true;
     if (const std::shared_ptr<PieceCluster> group = _cluster) {
-        group->moveUpdate(dx, dy);
-        group->setSnappedToBorder(true);
+        // A locked group that has placed this piece already lies where the lock puts it.
+        if (!group->snappedToBorder() || !_snappedToBorder) {
+            group->moveUpdate(dx, dy);
+            group->setSnappedToBorder(true);
+        }
     } else {
         setBoardPosition(place.x, place.y);
     }

@@ -108,7 +108,7 @@ TEST_F(PuzzlePieceTest, DraggingMovesThePieceOrItsWholeGroupAndBringsItToTheTop)
     touches.endTouch(0, at.x + 10, at.y + 20);
     frame();
     EXPECT_EQ(log, std::vector<std::string>{"dropped 0"});
-    EXPECT_EQ(layerOrder(), (std::vector<int>{0, 1, 2})) << "the release restacks the group below the loose piece";
+    EXPECT_EQ(layerOrder(), (std::vector<int>{1, 0, 2})) << "the release restacks the group, in group order, below the loose piece";
 }
 
 TEST_F(PuzzlePieceTest, ALockedPieceDoesNotMoveUnderTheFinger) {

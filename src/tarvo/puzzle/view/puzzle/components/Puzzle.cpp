@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/runtime/FrameLoop.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
@@ -143,21 +144,34 @@ void Puzzle::checkComplete() {
 void Puzzle::restack(PuzzlePiece& piece) {
     if (!container || piece.parent() != container.get()) return;
     // From the bottom: pass every piece until a loose one or one of a smaller group that is
-    // not locked; the dropped piece or group goes just below it, or to the top.
+    // not locked; the dropped piece or group, in group order, goes to that boundary (right
+    // below the piece that stopped the scan), or to the top when none did.
     const int length = piece.length();
     const auto& children = container->children();
-    int lastPassed = -1;
-    bool stopped = false;
+    int stop = -1;
     for (int i = 0; i < static_cast<int>(children.size()); ++i) {
         auto* other = dynamic_cast<PuzzlePiece*>(children[i].get());
-        if (!other) continue;
-        if (!other->snappedToBorder() && other->length() < length) {
-            stopped = true;
+        if (other && !other->snappedToBorder() && other->length() < length) {
+            stop = i;
             break;
         }
-        lastPassed = i;
     }
-    piece.setIndex(stopped ? std::max(lastPassed, 0) : container->numChildren() - 1);
+    std::vector<const platform::display::DisplayObject*> moving;
+    if (const auto& group = piece.cluster()) {
+        for (BoardPiece* member : group->pieces())
+            if (auto* p = PuzzlePiece::of(member); p && p->parent() == container.get()) moving.push_back(p);
+    } else {
+        moving.push_back(&piece);
+    }
+    std::unordered_set<const platform::display::DisplayObject*> isMoving(moving.begin(), moving.end());
+    std::vector<const platform::display::DisplayObject*> order;
+    order.reserve(children.size());
+    for (int i = 0; i < static_cast<int>(children.size()); ++i) {
+        if (i == stop) order.insert(order.end(), moving.begin(), moving.end());
+        if (!isMoving.contains(children[i].get())) order.push_back(children[i].get());
+    }
+    if (stop < 0) order.insert(order.end(), moving.begin(), moving.end());
+    container->setChildOrder(order);
 }
 
 void Puzzle::restorePiecesFromSavedGame(const std::vector<std::shared_ptr<PuzzlePiece>>& pieces) {

@@ -60,6 +60,7 @@ void PuzzlePiece::setBoardTouchHandling(bool on) {
 
 DisplayObject* PuzzlePiece::hitTest(Point local) {
     if (!visible() || !touchable() || !_texture || _destroyed) return nullptr;
+    if (!localBounds().contains(local)) return nullptr;
     return _texture->covers(local.x, local.y) ? this : nullptr;
 }
 
