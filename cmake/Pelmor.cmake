@@ -69,3 +69,40 @@ function(pelmor_test_dir name dirs)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endfunction()
+
+# pelmor_media(NAME COMMAND cmd args... [DEPENDS ...]): a target NAME that runs a media
+# generator (the command names it as $<TARGET_FILE:...>), which writes into the app
+# folder, the sample folder or the preview folder. The files it wrote there last time (its
+# list, kept in the build folder) are the command's outputs: deleting one and building
+# again makes it anew. A run that writes another set of files has the next build read the
+# new list. Previews are for looking at and are not counted.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS pelmor_media=1)
+function(pelmor_media name)
+  cmake_parse_arguments(ARG "" "" "COMMAND;DEPENDS" ${ARGN})
+  set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}.outputs)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  set(outputs)
+  if(EXISTS ${list})
+    file(STRINGS ${list} relatives)
+    foreach(relative ${relatives})
+      list(APPEND outputs ${CMAKE_BINARY_DIR}/${relative})
+    endforeach()
+  endif()
+  if(NOT EXISTS ${list})
+    file(WRITE ${list} "")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  # Lists go to the script joined with "|".
+  string(REPLACE ";" "|" command "${ARG_COMMAND}")
+  set(folders "${PELMOR_APP_DIR}|${CMAKE_BINARY_DIR}/sample")
+  add_custom_command(OUTPUT ${stamp}
+    BYPRODUCTS ${outputs}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DBINARY_DIR=${CMAKE_BINARY_DIR} "-DFOLDERS=${folders}"
+            "-DCOMMAND=${command}" -P ${PROJECT_SOURCE_DIR}/cmake/RunMediaGenerator.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${ARG_DEPENDS} ${PROJECT_SOURCE_DIR}/cmake/RunMediaGenerator.cmake
+    JOB_POOL pelmor_media
+    COMMENT "Generating ${name}"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${stamp})
+endfunction()
