@@ -14,7 +14,12 @@ namespace tarvo::puzzle {
 
 using platform::display::Event;
 
-InitView::InitView() : _context(std::make_unique<PuzzleAppContext>(this)) {
+InitView::InitView() : InitView(AppServices{}, EngineView{}) {}
+
+InitView::InitView(AppServices services) : InitView(std::move(services), EngineView{}) {}
+
+InitView::InitView(AppServices services, EngineView engine)
+    : _engine(engine), _context(std::make_unique<PuzzleAppContext>(this, std::move(services))) {
     // After the context's own listener, so the context is wired first.
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { onAddedToStage(); });
 }
@@ -26,8 +31,8 @@ void InitView::onAddedToStage() {
 
     auto& assets = Assets::getInstance();
     // The letterboxed 800 x 600 viewport draws at a factor below 1, but its pictures are the 1x ones.
-    const bool letterbox = engineViewportWidth == 800 && engineViewportHeight == 600;
-    assets.setContentScaleFactor(letterbox ? 1.0 : engineContentScaleFactor);
+    const bool letterbox = _engine.viewportWidth == 800 && _engine.viewportHeight == 600;
+    assets.setContentScaleFactor(letterbox ? 1.0 : _engine.contentScaleFactor);
     assets.prepareAll();
     assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
                          [this] { onAtlasReady(); });

@@ -1,7 +1,13 @@
 #include "tarvo/puzzle/PuzzleAppContext.h"
 
 #include "platform/display/Event.h"
+#include "platform/display/NativeStage.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/HttpTransport.h"
+#include "platform/runtime/MainQueue.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/services/NativeAlert.h"
 #include "tarvo/puzzle/InitMediator.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/controller/ConfigLoadCommand.h"
@@ -34,7 +40,8 @@ namespace tarvo::puzzle {
 using platform::display::DisplayObject;
 using platform::display::Event;
 
-PuzzleAppContext::PuzzleAppContext(DisplayObject* contextView, bool autoStartup) : _contextView(contextView) {
+PuzzleAppContext::PuzzleAppContext(DisplayObject* contextView, AppServices services, bool autoStartup)
+    : _services(std::move(services)), _contextView(contextView) {
     // Registered in the root view's constructor, so the context starts before the root
     // view's own added-to-stage handler runs.
     if (autoStartup) {
@@ -69,12 +76,17 @@ void PuzzleAppContext::mapCommands() {
 }
 
 void PuzzleAppContext::mapModels() {
-    // The platform facilities first: Config's catalogue client takes them when injected.
-    if (s_nativeAlert) _injector.mapValue(s_nativeAlert);
-    if (s_httpTransport) _injector.mapValue(s_httpTransport);
-    // Not owned (see setApplication).
-    if (s_application) _injector.mapValue(std::shared_ptr<platform::runtime::Application>(s_application, [](auto*) {}));
-    if (s_mainQueue) _injector.mapValue(std::shared_ptr<platform::runtime::MainQueue>(s_mainQueue, [](auto*) {}));
+    // The platform's services first: Config's catalogue client takes them when injected.
+    if (_services.alert) _injector.mapValue(_services.alert);
+    if (_services.transport) _injector.mapValue(_services.transport);
+    // Not owned: the game that made them outlives the app.
+    auto borrowed = [this]<class T>(T* service) {
+        if (service) _injector.mapValue(std::shared_ptr<T>(service, [](T*) {}));
+    };
+    borrowed(_services.application);
+    borrowed(_services.mainQueue);
+    borrowed(_services.scheduler);
+    borrowed(_services.nativeStage);
     // Made eagerly, before any mediator: the one Config of the run.
     auto config = std::make_shared<Config>();
     _injector.injectInto(*config);

@@ -1,6 +1,5 @@
 #include "tarvo/puzzle/PuzzleAppMain.h"
 
-#include "kslib/utils/StageProvider.h"
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scheduler.h"
@@ -13,15 +12,14 @@
 
 namespace tarvo::puzzle {
 
-PuzzleAppMain::PuzzleAppMain(platform::display::NativeStage& nativeStage, platform::runtime::Application& application,
-                             platform::runtime::Scheduler& scheduler)
-    : _scheduler(scheduler) {
-    kslib::utils::StageProvider::stage = &nativeStage;
+PuzzleAppMain::PuzzleAppMain(AppServices services) : _services(std::move(services)), _scheduler(*_services.scheduler) {
+    platform::display::NativeStage& nativeStage = *_services.nativeStage;
+    platform::runtime::Application& application = *_services.application;
     const int fw = nativeStage.fullScreenWidth();
     const int fh = nativeStage.fullScreenHeight();
 
     // Decided against 1024 device pixels, before the logical size exists.
-    _splash = std::make_unique<PuzzleAppStartup>(fw > AppConstants::APP_WIDTH);
+    _splash = std::make_unique<PuzzleAppStartup>(nativeStage, fw > AppConstants::APP_WIDTH);
 
     const auto logical = LogicalStage::forScreen(fw, fh);
     AppConstants::APP_WIDTH = logical.width;
@@ -29,12 +27,10 @@ PuzzleAppMain::PuzzleAppMain(platform::display::NativeStage& nativeStage, platfo
     const platform::display::Rect viewport{static_cast<float>(logical.viewportX), static_cast<float>(logical.viewportY),
                                            static_cast<float>(logical.viewportWidth),
                                            static_cast<float>(logical.viewportHeight)};
-    InitView::engineContentScaleFactor = logical.contentScaleFactor();
-    InitView::engineViewportWidth = logical.viewportWidth;
-    InitView::engineViewportHeight = logical.viewportHeight;
+    const InitView::EngineView engineView{logical.contentScaleFactor(), logical.viewportWidth, logical.viewportHeight};
 
     _engine = std::make_unique<platform::display::Engine>(
-        nativeStage, [] { return std::make_shared<InitView>(); }, viewport);
+        nativeStage, [this, engineView] { return std::make_shared<InitView>(_services, engineView); }, viewport);
     _engine->setStageSize(static_cast<float>(logical.width), static_cast<float>(logical.height));
     // A desktop aid: Ctrl mirrors the pointer as a second finger.
     _engine->touchProcessor().setSimulateMultitouch(true);

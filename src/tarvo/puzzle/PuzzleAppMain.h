@@ -4,14 +4,11 @@
 
 #include "platform/display/Engine.h"
 #include "platform/wiring/Connection.h"
+#include "tarvo/puzzle/AppServices.h"
 
-namespace platform::display {
-class NativeStage;
-}
 namespace platform::runtime {
-class Application;
 class Scheduler;
-}  // namespace platform::runtime
+}
 
 namespace tarvo::puzzle {
 
@@ -22,13 +19,16 @@ class PuzzleAppStartup;
 // creates the GPU engine with the root view and follows the application's activation.
 class PuzzleAppMain {
 public:
-    PuzzleAppMain(platform::display::NativeStage& nativeStage, platform::runtime::Application& application,
-                  platform::runtime::Scheduler& scheduler);
+    // The native stage, the application and the scheduler must be given.
+    explicit PuzzleAppMain(AppServices services);
     ~PuzzleAppMain();
     PuzzleAppMain(const PuzzleAppMain&) = delete;
     PuzzleAppMain& operator=(const PuzzleAppMain&) = delete;
 
     platform::display::Engine& engine() { return *_engine; }
+    // The alert draws on the engine's stage, so it comes after the entry object, and
+    // before the first frame, when the root view takes the services.
+    void setNativeAlert(std::shared_ptr<platform::services::NativeAlert> alert) { _services.alert = std::move(alert); }
     // Null until the engine's first frame.
     InitView* root() const;
     bool splashShown() const { return _splash != nullptr; }
@@ -36,6 +36,7 @@ public:
 private:
     void onContextCreated();
 
+    AppServices _services;
     platform::runtime::Scheduler& _scheduler;
     std::unique_ptr<PuzzleAppStartup> _splash;
     std::unique_ptr<platform::display::Engine> _engine;

@@ -1,6 +1,5 @@
 #include "tarvo/puzzle/PuzzleAppStartup.h"
 
-#include "kslib/utils/StageProvider.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Quad.h"
@@ -9,10 +8,9 @@
 
 namespace tarvo::puzzle {
 
-PuzzleAppStartup::PuzzleAppStartup(bool isHD) {
-    auto* stage = kslib::utils::StageProvider::stage;
-    const int w = stage->fullScreenWidth();
-    const int h = stage->fullScreenHeight();
+PuzzleAppStartup::PuzzleAppStartup(platform::display::NativeStage& stage, bool isHD) {
+    const int w = stage.fullScreenWidth();
+    const int h = stage.fullScreenHeight();
     // Only an exact 4:3 report gets the 4:3 picture; the width is divided by the height as given.
     const bool fourByThree = static_cast<double>(w) / h == 4.0 / 3.0;
     const char* file = fourByThree ? (isHD ? "embedded/2x/splash.jpg" : "embedded/1x/splash.jpg")
@@ -27,7 +25,7 @@ PuzzleAppStartup::PuzzleAppStartup(bool isHD) {
     }
     _picture->setWidth(static_cast<float>(w));
     _picture->setHeight(static_cast<float>(h));
-    stage->overlay().addChild(_picture);
+    stage.overlay().addChild(_picture);
 }
 
 void PuzzleAppStartup::destroy() {

@@ -4,8 +4,9 @@
 
 namespace platform::display {
 class DisplayObject;
+class NativeStage;
 class Texture;
-}
+}  // namespace platform::display
 
 namespace tarvo::puzzle {
 
@@ -13,7 +14,8 @@ namespace tarvo::puzzle {
 // layer until the app is ready to show itself.
 class PuzzleAppStartup {
 public:
-    explicit PuzzleAppStartup(bool isHD);
+    // On the native stage's overlay.
+    PuzzleAppStartup(platform::display::NativeStage& stage, bool isHD);
     ~PuzzleAppStartup() { destroy(); }
     PuzzleAppStartup(const PuzzleAppStartup&) = delete;
     PuzzleAppStartup& operator=(const PuzzleAppStartup&) = delete;

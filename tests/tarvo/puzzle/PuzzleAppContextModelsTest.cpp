@@ -20,11 +20,12 @@ TEST(PuzzleAppContextModels, ConfigAndDialogServiceAreWiredOnceWithThePlatformFa
     Assets::getInstance().setMainQueue(&queue);
     auto alert = std::make_shared<platform::services::RecordingNativeAlert>();
     auto http = std::make_shared<platform::runtime::FakeHttpTransport>(queue);
-    PuzzleAppContext::setNativeAlert(alert);
-    PuzzleAppContext::setHttpTransport(http);
     {
         auto stage = std::make_shared<platform::display::Stage>(1024, 768);
-        auto root = std::make_shared<InitView>();
+        AppServices services;
+        services.transport = http;
+        services.alert = alert;
+        auto root = std::make_shared<InitView>(services);
         stage->addChild(root);
         auto& injector = root->context().injector();
 
@@ -50,8 +51,6 @@ TEST(PuzzleAppContextModels, ConfigAndDialogServiceAreWiredOnceWithThePlatformFa
         dialogs->showAlert("title", "", "OK");
         EXPECT_EQ(alert->shown().size(), 1u);
     }
-    PuzzleAppContext::setNativeAlert(nullptr);
-    PuzzleAppContext::setHttpTransport(nullptr);
     Assets::getInstance().setMainQueue(nullptr);
 }
 

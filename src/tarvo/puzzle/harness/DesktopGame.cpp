@@ -37,9 +37,6 @@ namespace tarvo::puzzle::harness {
 
 DesktopGame::~DesktopGame() {
     // The facilities handed to the app go with the game, before the stage they draw on.
-    PuzzleAppContext::setNativeAlert(nullptr);
-    PuzzleAppContext::setHttpTransport(nullptr);
-    PuzzleAppContext::setApplication(nullptr, nullptr);
     GoogleAnalyticsService::setClient(nullptr);
     _runner.reset();
     _app.reset();
@@ -94,12 +91,16 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     Assets::getInstance().setMainQueue(&game->_loop->queue());
     auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
     game->_loop->addPoller([http] { http->pump(); });
-    PuzzleAppContext::setHttpTransport(http);
     ImageLoaderRequest::setTransport(http);
     ImageLoaderRequest::setMainQueue(&game->_loop->queue());
-    PuzzleAppContext::setApplication(game->_application.get(), &game->_loop->queue());
-    game->_app = std::make_unique<PuzzleAppMain>(*game->_nativeStage, *game->_application, game->_loop->scheduler());
-    PuzzleAppContext::setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
+    AppServices services;
+    services.nativeStage = game->_nativeStage.get();
+    services.application = game->_application.get();
+    services.mainQueue = &game->_loop->queue();
+    services.scheduler = &game->_loop->scheduler();
+    services.transport = http;
+    game->_app = std::make_unique<PuzzleAppMain>(std::move(services));
+    game->_app->setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
         game->_app->engine().stagePtr(), game->_loop->queue(),
         platform::sdl::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"}));
     GoogleAnalyticsService::setClient(GoogleAnalyticsService::createClient(*http, DeploySettings::current()));

@@ -1,6 +1,5 @@
 #include "tarvo/puzzle/view/home/HomeView.h"
 
-#include "kslib/utils/StageProvider.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
@@ -37,11 +36,11 @@ std::shared_ptr<Image> image(const char* name, float x, float y) {
     return picture;
 }
 
-// The 4:3 picture only for an exact 4:3 report of the full screen, as the native splash does.
+// The 4:3 picture only for an exact 4:3 report of the full screen (the device's, which is
+// the native stage's), as the native splash does.
 const char* splashName() {
-    auto* native = kslib::utils::StageProvider::stage;
-    const int w = native ? native->fullScreenWidth() : platform::runtime::DeviceInfo::screenWidth();
-    const int h = native ? native->fullScreenHeight() : platform::runtime::DeviceInfo::screenHeight();
+    const int w = platform::runtime::DeviceInfo::screenWidth();
+    const int h = platform::runtime::DeviceInfo::screenHeight();
     return static_cast<double>(w) / h == 4.0 / 3.0 ? AssetNameConstants::SPLASH_PAGE
                                                     : AssetNameConstants::SPLASH_PAGE_ANDROID;
 }

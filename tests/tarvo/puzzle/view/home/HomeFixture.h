@@ -56,13 +56,14 @@ protected:
         GoogleAnalyticsService::setClient(analytics);
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         platform::runtime::UrlOpener::clearRecorded();
-        PuzzleAppContext::setHttpTransport(http);
-        PuzzleAppContext::setNativeAlert(alert);
 
         stage = std::make_shared<platform::display::Stage>(1024, 768);
         touches = std::make_unique<platform::display::TouchProcessor>(*stage);
         root = std::make_shared<platform::display::Sprite>();
-        context = std::make_unique<PuzzleAppContext>(root.get());
+        AppServices services;
+        services.transport = http;
+        services.alert = alert;
+        context = std::make_unique<PuzzleAppContext>(root.get(), services);
         stage->addChild(root);
         config = context->injector().getInstance<Config>();
         connections += context->injector().getInstance<NavigationSignal>()->add(
@@ -79,8 +80,6 @@ protected:
         stage.reset();
         GoogleAnalyticsService::setClient(nullptr);
         platform::runtime::UrlOpener::clearRecorded();
-        PuzzleAppContext::setHttpTransport(nullptr);
-        PuzzleAppContext::setNativeAlert(nullptr);
         AppConstants::APP_WIDTH = 1024;
         AppConstants::APP_HEIGHT = 768;
         ModelFixture::TearDown();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace platform::display {
+class NativeStage;
+}
+namespace platform::runtime {
+class Application;
+class HttpTransport;
+class MainQueue;
+class Scheduler;
+}  // namespace platform::runtime
+namespace platform::services {
+class NativeAlert;
+}
+
+namespace tarvo::puzzle {
+
+// What the platform hands the app once, at start: the entry object passes it to the root
+// view, whose context maps each service into its injector, so code that needs one has it
+// injected. The game that made them outlives the app; a missing one is simply not mapped
+// (without a transport the catalogue is never fetched, without an alert none is shown).
+struct AppServices {
+    platform::display::NativeStage* nativeStage = nullptr;
+    platform::runtime::Application* application = nullptr;
+    // The main loop's queue (file and network completions) and its delayed calls.
+    platform::runtime::MainQueue* mainQueue = nullptr;
+    platform::runtime::Scheduler* scheduler = nullptr;
+    std::shared_ptr<platform::runtime::HttpTransport> transport;
+    std::shared_ptr<platform::services::NativeAlert> alert;
+};
+
+}  // namespace tarvo::puzzle
