@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "TempFolder.h"
 #include "tools/sample_server/HttpClient.h"
 
 namespace sample_server::testing {
@@ -148,9 +149,8 @@ TEST_F(CurlHttpTransportLoopbackTest, PostSendsItsHeadersAndBody) {
 }
 
 TEST(CurlHttpTransportTlsTest, AnUntrustedCertificateIsASecurityError) {
-    const fs::path dir = fs::temp_directory_path() / ("tls-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const SelfSignedFiles files = makeSelfSigned(dir);
+    const testutil::TempFolder dir("tls-test");
+    const SelfSignedFiles files = makeSelfSigned(dir.path());
     auto tls = std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str());
     ASSERT_TRUE(tls->is_valid());
     addRoutes(*tls);
@@ -163,7 +163,6 @@ TEST(CurlHttpTransportTlsTest, AnUntrustedCertificateIsASecurityError) {
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(r.body.empty());
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
