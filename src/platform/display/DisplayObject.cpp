@@ -12,7 +12,9 @@
 namespace platform::display {
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (_filter) _filter->removeUser(this);
+}
 
 void DisplayObject::setX(float v) {
     if (_x == v) return;
@@ -95,11 +97,15 @@ void DisplayObject::setBlendMode(BlendMode v) {
 }
 
 void DisplayObject::markPlacementChanged() {
-    if (_parent) _parent->markChanged();
+    if (_parent) {
+        _parent->markChanged();
+    } else if (_drawnBy) {
+        _drawnBy->markChanged();
+    }
 }
 
 void DisplayObject::markChanged() {
-    for (DisplayObject* o = this; o; o = o->_parent) ++o->_changeCount;
+    for (DisplayObject* o = this; o; o = o->_parent ? o->_parent : o->_drawnBy) ++o->_changeCount;
 }
 
 Stage* DisplayObject::stage() const {
@@ -219,11 +225,23 @@ void DisplayObject::renderWithFilter(Renderer& renderer, const RenderState& stat
 
 void DisplayObject::setFilter(std::shared_ptr<Filter> filter) {
     if (_filter == filter) return;
+    if (_filter) _filter->removeUser(this);
     _filter = std::move(filter);
+    if (_filter) _filter->addUser(this);
     _filterCache.reset();
     markPlacementChanged();
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return _parent; }
+
+void DisplayObject::listenerAdded(const std::string& type) {
+    if (_hearsFrames || type != Event::ENTER_FRAME) return;
+    _hearsFrames = true;
+    addFrameListeners(1);
+}
+
+void DisplayObject::addFrameListeners(int count) {
+    for (DisplayObject* o = this; o; o = o->_parent) o->_frameListenersBelow += count;
+}
 
 }  // namespace platform::display

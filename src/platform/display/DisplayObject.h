@@ -97,12 +97,16 @@ public:
     // Grows with every change of this object's content or of anything below it; a change
     // of the object's own place, scale or alpha counts for its parent only.
     std::uint64_t changeCount() const { return _changeCount; }
+    // An object that another one draws without being its child (a pixel mask, by its
+    // sprite) passes its changes on to that one, as if it were its parent. Null: none.
+    void setDrawnBy(DisplayObject* drawer) { _drawnBy = drawer; }
 
     EventDispatcher* bubbleParent() const override;
 
 protected:
     DisplayObject();
     std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
+    void listenerAdded(const std::string& type) override;
 
     // The object's own content in its own coordinates; containers override getBounds instead.
     virtual Rect localBounds() const { return {}; }
@@ -113,6 +117,13 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class Filter;
+    friend class Stage;
+
+    // The stage sends frame events only down the branches that hold a listener: each object
+    // counts the objects of its subtree (itself included) that have taken an ENTER_FRAME
+    // listener. A listener's removal is noticed on the stage's next walk.
+    void addFrameListeners(int count);
 
     float _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
     float _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
@@ -120,10 +131,13 @@ private:
     std::string _name;
     BlendMode _blendMode = BlendMode::Auto;
     DisplayObjectContainer* _parent = nullptr;
+    DisplayObject* _drawnBy = nullptr;
 
     mutable Matrix _matrix;
     mutable bool _matrixDirty = false;
     std::uint64_t _changeCount = 0;
+    bool _hearsFrames = false;
+    int _frameListenersBelow = 0;
     std::shared_ptr<Filter> _filter;
     std::unique_ptr<FilterCache> _filterCache;
 };

@@ -60,6 +60,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     index = std::min(index, numChildren());  // listeners of the removal may have changed the list
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
+    if (child->_frameListenersBelow) addFrameListeners(child->_frameListenersBelow);
     markChanged();
     child->dispatchEventWith(Event::ADDED, true);
     if (Stage* s = stage(); s && child->parent() == this) broadcastAddedToStage(child, *s);
@@ -80,6 +81,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, boo
     if (Stage* s = stage(); s && child->parent() == this) broadcastRemovedFromStage(child, *s);
     if (child->parent() == this) {
         child->_parent = nullptr;
+        if (child->_frameListenersBelow) addFrameListeners(-child->_frameListenersBelow);
         // Listeners may have reordered the list: look the child up again.
         auto it = std::find(_children.begin(), _children.end(), child);
         if (it != _children.end()) _children.erase(it);

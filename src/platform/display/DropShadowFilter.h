@@ -14,9 +14,9 @@ public:
         : Filter(color, alpha, blur, resolution), _distance(distance), _angle(angle) {}
 
     float distance() const { return _distance; }
-    void setDistance(float v) { _distance = v; }
+    void setDistance(float v);
     float angle() const { return _angle; }
-    void setAngle(float radians) { _angle = radians; }
+    void setAngle(float radians);
 
     Point offset() const override;
 

@@ -62,9 +62,37 @@ void Engine::advanceTime(double seconds) {
     _stage->advanceTime(seconds);
 }
 
+Engine::Shown Engine::shown() {
+    return {_stage->changeCount(),
+            _native.overlay().changeCount(),
+            _native.displayRenderer().renderTextureDraws(),
+            _viewport,
+            _stage->stageWidth(),
+            _stage->stageHeight(),
+            _stage->color()};
+}
+
 void Engine::render() {
     createContextOnce();
     if (!_started) return;
+    if (_shown && *_shown == shown()) {
+        _drawCalls = 0;
+        return;
+    }
+    draw();
+    // Taken after drawing: render textures that objects fill while they are drawn (masks,
+    // shadows) are part of this frame.
+    _shown = shown();
+    _native.present();
+}
+
+bool Engine::saveScreenshot(const std::string& path) {
+    createContextOnce();
+    draw();
+    return _native.saveScreenshot(path);
+}
+
+void Engine::draw() {
     RenderDevice& device = _native.device();
     Renderer& renderer = _native.displayRenderer();
     renderer.resetDrawCalls();
@@ -73,13 +101,18 @@ void Engine::render() {
     int outputWidth = 0, outputHeight = 0;
     device.targetSize(outputWidth, outputHeight);
     renderer.beginTarget(float(outputWidth), float(outputHeight));
-    device.clear(0, 0, 0, 255);
-
     const PixelRect area{int(std::lround(_viewport.x)), int(std::lround(_viewport.y)),
                          int(std::lround(_viewport.width)), int(std::lround(_viewport.height))};
+    const std::uint32_t color = _stage->color();
+    const std::uint8_t r = (color >> 16) & 0xff, g = (color >> 8) & 0xff, b = color & 0xff;
+    if (area.x <= 0 && area.y <= 0 && area.x + area.width >= outputWidth && area.y + area.height >= outputHeight) {
+        // The stage fills the screen: its colour is the clear colour, with no extra full-screen quad.
+        device.clear(r, g, b, 255);
+    } else {
+        device.clear(0, 0, 0, 255);
+        device.fillRect(area, r, g, b);
+    }
     renderer.pushClipRect({float(area.x), float(area.y), float(area.width), float(area.height)});
-    std::uint32_t color = _stage->color();
-    device.fillRect(area, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff);
     float sx = _stage->stageWidth() > 0 ? _viewport.width / _stage->stageWidth() : 1;
     float sy = _stage->stageHeight() > 0 ? _viewport.height / _stage->stageHeight() : 1;
     renderer.renderObject(*_stage, Matrix{sx, 0, 0, sy, _viewport.x, _viewport.y});
@@ -87,7 +120,6 @@ void Engine::render() {
 
     _native.renderOverlay();
     _drawCalls = renderer.drawCalls();
-    _native.present();
 }
 
 }  // namespace platform::display

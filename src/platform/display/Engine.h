@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/display/Rect.h"
 #include "platform/display/Stage.h"
@@ -39,7 +42,11 @@ public:
     void setViewport(Rect viewport);
     float contentScaleFactor() const;
 
-    void start() { _started = true; }
+    // Started again, it draws its next frame whatever changed meanwhile.
+    void start() {
+        _started = true;
+        _shown.reset();
+    }
     void stop() { _started = false; }
     bool isStarted() const { return _started; }
 
@@ -48,13 +55,33 @@ public:
 
     // Input, then ENTER_FRAME over the tree (when started).
     void advanceTime(double seconds);
-    // Clears to black, draws the stage into the viewport, then the native overlay, and presents.
+    // Clears to black, draws the stage into the viewport, then the native overlay, and
+    // presents. A frame in which nothing on the stage or the overlay changed (no object,
+    // viewport, stage size or colour, nothing drawn into a render texture) is not drawn
+    // again: the screen keeps showing the last one.
     void render();
+    // The next frame is drawn even if nothing seems to have changed: for a look that changes
+    // where the display list can't see it (a window uncovered).
+    void invalidate() { _shown.reset(); }
+    // Draws the frame as it stands (without presenting it) and saves it as a PNG; false,
+    // with a trace, when that fails. Only screenshots read the GPU's pixels back.
+    bool saveScreenshot(const std::string& path);
     TouchProcessor& touchProcessor() { return _touches; }
     int drawCallsLastFrame() const { return _drawCalls; }
 
 private:
+    // What a drawn frame showed; an unchanged one needs no new frame.
+    struct Shown {
+        std::uint64_t stageChanges, overlayChanges, renderTextureDraws;
+        Rect viewport;
+        float stageWidth, stageHeight;
+        std::uint32_t color;
+        bool operator==(const Shown&) const = default;
+    };
+
     void createContextOnce();
+    Shown shown();
+    void draw();
 
     NativeStage& _native;
     RootFactory _rootFactory;
@@ -65,6 +92,7 @@ private:
     bool _started = false;
     bool _contextCreated = false;
     int _drawCalls = 0;
+    std::optional<Shown> _shown;
     Engine* _previous = nullptr;
 };
 

@@ -8,6 +8,7 @@ wiring::Connection EventDispatcher::addEventListener(const std::string& type, Li
     auto slot = std::make_shared<Slot>();
     slot->fn = std::move(listener);
     _listeners[type].push_back(slot);
+    listenerAdded(type);
     return wiring::Connection(slot);
 }
 

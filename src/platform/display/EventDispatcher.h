@@ -42,6 +42,8 @@ public:
 protected:
     // A strong reference that keeps this object alive while its listeners run, if it has an owner.
     virtual std::shared_ptr<void> keepAlive() { return {}; }
+    // Told of every listener added; removals are only seen by hasEventListener().
+    virtual void listenerAdded(const std::string& type) { (void)type; }
 
 private:
     struct Slot : wiring::detail::SlotState {

@@ -38,11 +38,8 @@ void NativeStage::present() {
 }
 
 bool NativeStage::saveScreenshot(const std::string& path) {
-    bitmap::Picture read;
-    const bitmap::Picture* frame = lastFrame();
-    // Without a retained copy the back buffer is the best there is.
-    if (!frame && readScreen(read)) frame = &read;
-    const bool ok = frame && runtime::Files::writeBytes(path, bitmap::PictureCodec::encodePng(*frame));
+    bitmap::Picture frame;
+    const bool ok = readScreen(frame) && runtime::Files::writeBytes(path, bitmap::PictureCodec::encodePng(frame));
     if (!ok) std::fprintf(stderr, "[display] cannot save screenshot %s\n", path.c_str());
     return ok;
 }

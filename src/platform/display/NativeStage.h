@@ -28,13 +28,13 @@ public:
     Sprite& overlay() { return *_overlay; }
     void renderOverlay();
 
-    // Shows the frame drawn so far. With retained frames (the default when headless)
-    // a copy is read back first, which is what screenshots save.
+    // Shows the frame drawn so far. With retained frames (off unless asked for: tests that
+    // look at pixels) a copy is read back first.
     void present();
     void setRetainFrames(bool v) { _retainFrames = v; }
     bool retainsFrames() const { return _retainFrames; }
-    // The last presented frame as a PNG (without retained frames, what the screen holds
-    // now); false with a trace when it can't be written.
+    // The frame drawn so far, not yet presented, as a PNG (Engine::saveScreenshot draws it);
+    // false with a trace when it can't be written.
     bool saveScreenshot(const std::string& path);
     // The copy of the last presented frame, or null when frames aren't retained.
     const bitmap::Picture* lastFrame() const { return _retainFrames && _lastFrame.valid() ? &_lastFrame : nullptr; }

@@ -27,9 +27,19 @@ std::array<Vertex, 4> rectangle(float x, float y, float w, float h) {
 
 }  // namespace
 
+PixelMaskSprite::PixelMaskSprite(std::shared_ptr<DisplayObject> mask) : _mask(std::move(mask)) {
+    if (_mask) _mask->setDrawnBy(this);
+}
+
+PixelMaskSprite::~PixelMaskSprite() {
+    if (_mask) _mask->setDrawnBy(nullptr);
+}
+
 void PixelMaskSprite::setMask(std::shared_ptr<DisplayObject> mask) {
     if (_mask == mask) return;
+    if (_mask) _mask->setDrawnBy(nullptr);
     _mask = std::move(mask);
+    if (_mask) _mask->setDrawnBy(this);
     _valid = false;
     markChanged();
 }
@@ -71,10 +81,6 @@ void PixelMaskSprite::drawContent() {
     });
 }
 
-PixelMaskSprite::MaskState PixelMaskSprite::maskState() const {
-    return {_mask->changeCount(), _mask->transformationMatrix(), _mask->alpha(), _mask->visible(), _mask->blendMode()};
-}
-
 void PixelMaskSprite::render(Renderer& renderer, const RenderState& state) {
     if (!_mask) {
         Sprite::render(renderer, state);
@@ -82,17 +88,15 @@ void PixelMaskSprite::render(Renderer& renderer, const RenderState& state) {
     }
     const float scale = state.matrix.maxScale();
     if (scale <= 0) return;
-    bool maskChanged = !(maskState() == _maskSeen);
     bool contentChanged = changeCount() != _contentSeen;
     // Small wobbles of the scale (a tween ending) are not worth new textures.
     bool rescaled = std::abs(scale - _scale) > 0.01f * scale;
-    if (!_valid || maskChanged || contentChanged || rescaled) {
+    if (!_valid || contentChanged || rescaled) {
         _valid = false;
         if (!prepareTextures(renderer, rescaled || !_content ? scale : _scale)) return;
         drawMask();
         drawContent();
         _valid = true;
-        _maskSeen = maskState();
         _contentSeen = changeCount();
     }
     renderer.drawQuad(state, rectangle(_area.x, _area.y, _content->width(), _content->height()), _content.get());

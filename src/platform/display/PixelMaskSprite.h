@@ -18,7 +18,8 @@ namespace platform::display {
 // it is a plain sprite.
 class PixelMaskSprite : public Sprite {
 public:
-    explicit PixelMaskSprite(std::shared_ptr<DisplayObject> mask = nullptr) : _mask(std::move(mask)) {}
+    explicit PixelMaskSprite(std::shared_ptr<DisplayObject> mask = nullptr);
+    ~PixelMaskSprite() override;
 
     const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
     void setMask(std::shared_ptr<DisplayObject> mask);
@@ -36,19 +37,8 @@ private:
     Rect _area;  // what the textures cover, in the sprite's coordinates
     float _scale = 0;
     bool _valid = false;
-    // The mask is no child: its changes and moves don't reach the sprite, so they are compared.
-    struct MaskState {
-        std::uint64_t changes = 0;
-        Matrix matrix;
-        float alpha = 0;
-        bool visible = false;
-        BlendMode blendMode = BlendMode::Auto;
-        bool operator==(const MaskState&) const = default;
-    };
-    MaskState maskState() const;
-
+    // Counts the mask's changes and moves too: the sprite is what draws it.
     std::uint64_t _contentSeen = 0;
-    MaskState _maskSeen;
 };
 
 }  // namespace platform::display

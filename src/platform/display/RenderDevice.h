@@ -34,6 +34,10 @@ public:
 
     // Straight-alpha RGBA pixels, rows top to bottom, into a new GPU texture; null when refused.
     virtual std::shared_ptr<GpuTexture> upload(const std::uint8_t* rgba, int width, int height) = 0;
+    // Colours already multiplied by their alpha, as 32-bit native-endian ARGB words (what cairo
+    // draws), rows `stride` bytes apart: taken as they lie, without conversion.
+    virtual std::shared_ptr<GpuTexture> uploadPremultiplied(const std::uint8_t* argb, int width, int height,
+                                                            int stride) = 0;
     // A texture to draw into, its pixels undefined until cleared; null when refused.
     virtual std::shared_ptr<GpuTexture> createTarget(int width, int height) = 0;
 

@@ -22,6 +22,7 @@ std::shared_ptr<RenderTexture> RenderTexture::create(Renderer& renderer, float w
     base->height = h;
     base->premultiplied = true;
     base->rendererAlive = renderer.aliveToken();
+    base->owner = &renderer;
     auto texture = std::shared_ptr<RenderTexture>(new RenderTexture(std::move(base), scale, renderer));
     texture->clear();
     return texture;
@@ -37,6 +38,7 @@ bool RenderTexture::withTarget(Fn fn) {
     if (!target) return false;
     RenderDevice& device = _renderer.device();
     _renderer.flush();
+    _renderer.countRenderTextureDraw();
     GpuTexture* previous = device.target();
     device.setTarget(target);
     auto outer = _renderer.beginTarget(float(nativeWidth()), float(nativeHeight()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,6 +78,9 @@ public:
 
     int drawCalls() const { return _drawCalls; }
     void resetDrawCalls() { _drawCalls = 0; }
+    // Grows whenever something is drawn into a render texture: what shows it may look new.
+    std::uint64_t renderTextureDraws() const { return _renderTextureDraws; }
+    void countRenderTextureDraw() { ++_renderTextureDraws; }
 
 private:
     RenderDevice& _device;
@@ -90,6 +94,7 @@ private:
     bool _batchPremultiplied = false;
     TextureSmoothing _batchSmoothing = TextureSmoothing::Bilinear;
     int _drawCalls = 0;
+    std::uint64_t _renderTextureDraws = 0;
     std::vector<std::vector<RecordedQuad>*> _recordings;
     Rect _targetArea;
     std::vector<Rect> _clips;

@@ -7,9 +7,11 @@ namespace platform::display {
 void Sprite::flatten() {
     _flattened = true;
     _recorded = false;  // a new call records again, changed or not
+    markPlacementChanged();
 }
 
 void Sprite::unflatten() {
+    if (_flattened) markPlacementChanged();
     _flattened = _recorded = false;
     _quads.clear();
     _quads.shrink_to_fit();

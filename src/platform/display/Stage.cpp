@@ -2,15 +2,20 @@
 
 namespace platform::display {
 
-namespace {
-
-void collectFrameListeners(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (object.hasEventListener(Event::ENTER_FRAME)) out.push_back(object.shared_from_this());
+void Stage::collectFrameListeners(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (object._hearsFrames) {
+        if (object.hasEventListener(Event::ENTER_FRAME)) {
+            out.push_back(object.shared_from_this());
+        } else {
+            object._hearsFrames = false;
+            object.addFrameListeners(-1);
+        }
+    }
+    if (object._frameListenersBelow == 0) return;
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
-        for (auto& child : container->children()) collectFrameListeners(*child, out);
+        for (auto& child : container->children())
+            if (child->_frameListenersBelow) collectFrameListeners(*child, out);
 }
-
-}  // namespace
 
 Stage::Stage(float width, float height, std::uint32_t color)
     : _stageWidth(width), _stageHeight(height), _color(color) {}
@@ -21,7 +26,7 @@ void Stage::advanceTime(double seconds) {
     std::vector<std::shared_ptr<DisplayObject>> targets;
     targets.swap(_frameTargets);
     targets.clear();
-    collectFrameListeners(*this, targets);
+    if (_frameListenersBelow) collectFrameListeners(*this, targets);
     Event event(Event::ENTER_FRAME, false, seconds);
     for (auto& t : targets)
         if (t->stage() == this) t->dispatchEvent(event);

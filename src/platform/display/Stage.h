@@ -32,13 +32,16 @@ public:
     void runAddedToStageHook(DisplayObject& o) { if (_addedHook) _addedHook(o); }
     void runRemovedFromStageHook(DisplayObject& o) { if (_removedHook) _removedHook(o); }
 
-    // ENTER_FRAME to every object on the stage that listens for it.
+    // ENTER_FRAME to every object on the stage that listens for it, parents first. The walk
+    // goes only down branches that hold a listener: a quiet stage costs next to nothing.
     void advanceTime(double seconds);
 
     DisplayObject* hitTest(Point local) override;
     Rect getBounds(const DisplayObject* targetSpace) const override;
 
 private:
+    static void collectFrameListeners(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out);
+
     float _stageWidth, _stageHeight;
     std::uint32_t _color;
     Hook _addedHook, _removedHook;

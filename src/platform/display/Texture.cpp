@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/bitmap/PictureCodec.h"
+#include "platform/display/Engine.h"
+#include "platform/display/NativeStage.h"
 #include "platform/display/RenderDevice.h"
 #include "platform/display/Renderer.h"
 #include "platform/runtime/Files.h"
@@ -24,13 +26,46 @@ Texture::Texture(std::shared_ptr<Base> base, float scale) : _base(std::move(base
 
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::fromPixels(const std::uint8_t* rgba, int width, int height, float scale) {
-    if (width <= 0 || height <= 0) return nullptr;
+bool Texture::Base::upload(Renderer& renderer, const std::uint8_t* pixels, int stride) {
+    texture = premultiplied ? renderer.device().uploadPremultiplied(pixels, width, height, stride)
+                            : renderer.device().upload(pixels, width, height);
+    if (!texture) return false;  // the device has said why
+    rendererAlive = renderer.aliveToken();
+    owner = &renderer;
+    pending = {};
+    return true;
+}
+
+Renderer* Texture::uploadTarget() {
+    Engine* engine = Engine::current();
+    return engine ? &engine->nativeStage().displayRenderer() : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::make(const std::uint8_t* pixels, int width, int height, int stride,
+                                       bool premultiplied, float scale) {
+    if (width <= 0 || height <= 0 || stride < width * 4) return nullptr;
     auto base = std::make_shared<Base>();
-    base->pending.assign(rgba, rgba + std::size_t(width) * height * 4);
     base->width = width;
     base->height = height;
+    base->premultiplied = premultiplied;
+    if (Renderer* renderer = uploadTarget()) {
+        if (!base->upload(*renderer, pixels, stride)) return nullptr;
+    } else {
+        base->pending.resize(std::size_t(width) * height * 4);
+        for (int row = 0; row < height; ++row)
+            std::memcpy(base->pending.data() + std::size_t(row) * width * 4, pixels + std::size_t(row) * stride,
+                        std::size_t(width) * 4);
+    }
     return std::shared_ptr<Texture>(new Texture(std::move(base), scale));
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(const std::uint8_t* rgba, int width, int height, float scale) {
+    return make(rgba, width, height, width * 4, false, scale);
+}
+
+std::shared_ptr<Texture> Texture::fromPremultipliedPixels(const std::uint8_t* argb, int width, int height, int stride,
+                                                          float scale) {
+    return make(argb, width, height, stride, true, scale);
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale) {
@@ -77,15 +112,17 @@ void Texture::dispose() {
 
 bool Texture::isDisposed() const { return _disposed || !_base || _base->disposed; }
 
+bool Texture::isUploaded() const { return _base && _base->texture; }
+
 GpuTexture* Texture::gpuTexture(Renderer& renderer) {
     if (isDisposed()) return nullptr;
     Base& base = *_base;
-    if (base.texture) return base.rendererAlive.expired() ? nullptr : base.texture.get();
+    if (base.texture)
+        return base.owner == &renderer && !base.rendererAlive.expired() ? base.texture.get() : nullptr;
     if (base.pending.empty()) return nullptr;
-    base.texture = renderer.device().upload(base.pending.data(), base.width, base.height);
-    if (!base.texture) return nullptr;  // the device has said why
-    base.rendererAlive = renderer.aliveToken();
-    base.pending = {};
+    // The pending copy is held by the base it is uploaded into: upload from a moved-out buffer.
+    std::vector<std::uint8_t> pixels = std::move(base.pending);
+    if (!base.upload(renderer, pixels.data(), base.width * 4)) return nullptr;
     return base.texture.get();
 }
 

@@ -14,14 +14,20 @@ class GpuTexture;
 class Renderer;
 
 // An image on the GPU, measured in logical units: a texture of 200 pixels at scale 2 is
-// 100 units wide. Pixels wait on the CPU until the renderer first draws the texture,
-// then only the GPU copy remains. A sub-texture is a region of a parent texture
+// 100 units wide. Made while an engine runs, a texture goes to the GPU at once and keeps no
+// CPU copy: the cost lies where the texture is made (sliced over frames by whoever makes
+// many), not in the first frame that shows them all. Made before, its pixels wait until
+// its first draw. A sub-texture is a region of a parent texture
 // (sharing its GPU copy), optionally inside a larger frame whose blank margins were
 // trimmed away: frame.x and frame.y are then zero or negative.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Straight-alpha RGBA bytes, rows top to bottom.
     static std::shared_ptr<Texture> fromPixels(const std::uint8_t* rgba, int width, int height, float scale = 1);
+    // Colours already multiplied by their alpha, as 32-bit native-endian ARGB words (a cairo
+    // image surface's data), rows `stride` bytes apart: taken as they are, without conversion.
+    static std::shared_ptr<Texture> fromPremultipliedPixels(const std::uint8_t* argb, int width, int height,
+                                                            int stride, float scale = 1);
     // A PNG or JPEG file; null (with a trace on stderr) when it can't be read.
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale = 1);
     // `region` and `frame` in the parent's logical units.
@@ -46,8 +52,11 @@ public:
     // beyond 0..1 (see Image), whatever this says.
     bool repeat() const { return _repeat; }
     void setRepeat(bool v) { _repeat = v; }
-    // Render textures hold colours multiplied by their alpha; the renderer blends them accordingly.
+    // Render textures and premultiplied pixels hold colours multiplied by their alpha; the
+    // renderer blends them accordingly.
     bool premultipliedAlpha() const;
+    // On the GPU already (and no longer on the CPU).
+    bool isUploaded() const;
 
     // Frees the pixels of a base texture (and so of its sub-textures); a sub-texture
     // only stops drawing. Idempotent.
@@ -63,14 +72,23 @@ protected:
     // The GPU texture and, until its upload, the pixels; shared by a texture and its sub-textures.
     struct Base {
         std::shared_ptr<GpuTexture> texture;
-        std::vector<std::uint8_t> pending;  // straight RGBA
+        // Straight RGBA, or with `premultiplied` ARGB words; rows without padding.
+        std::vector<std::uint8_t> pending;
         int width = 0, height = 0;
         bool premultiplied = false;
         bool disposed = false;
         std::weak_ptr<void> rendererAlive;  // the GPU copy goes with the renderer that made it
+        const Renderer* owner = nullptr;    // and belongs to that renderer only
         ~Base();
         void release();
+        // `pixels` (rows `stride` bytes apart) to the GPU through `renderer`; false when refused.
+        bool upload(Renderer& renderer, const std::uint8_t* pixels, int stride);
     };
+    // Where a new texture goes at once: the running engine's renderer, if there is one.
+    static Renderer* uploadTarget();
+    // A base texture of these pixels, on the GPU at once when an engine runs.
+    static std::shared_ptr<Texture> make(const std::uint8_t* pixels, int width, int height, int stride,
+                                         bool premultiplied, float scale);
 
     Texture(std::shared_ptr<Base> base, float scale);
 

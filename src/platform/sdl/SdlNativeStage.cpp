@@ -71,7 +71,6 @@ std::unique_ptr<SdlNativeStage> SdlNativeStage::create(const Options& options, s
     TtfFont::install();
     std::unique_ptr<SdlNativeStage> stage(
         new SdlNativeStage(options, window, renderer, std::make_unique<SdlRenderDevice>(renderer)));
-    stage->setRetainFrames(options.headless);
     return stage;
 }
 

@@ -77,6 +77,18 @@ std::shared_ptr<display::GpuTexture> SdlRenderDevice::upload(const std::uint8_t*
     return std::make_shared<SdlTexture>(texture, _alive);
 }
 
+std::shared_ptr<display::GpuTexture> SdlRenderDevice::uploadPremultiplied(const std::uint8_t* argb, int width,
+                                                                          int height, int stride) {
+    // ARGB8888 is SDL's name for native-endian ARGB words; the GPU takes them as they are.
+    SDL_Texture* texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, argb, stride) != 0) {
+        std::fprintf(stderr, "[sdl] texture upload failed: %s\n", SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return std::make_shared<SdlTexture>(texture, _alive);
+}
+
 std::shared_ptr<display::GpuTexture> SdlRenderDevice::createTarget(int width, int height) {
     SDL_Texture* target = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {

@@ -19,6 +19,8 @@ public:
     SDL_Renderer* sdl() const { return _sdl; }
 
     std::shared_ptr<display::GpuTexture> upload(const std::uint8_t* rgba, int width, int height) override;
+    std::shared_ptr<display::GpuTexture> uploadPremultiplied(const std::uint8_t* argb, int width, int height,
+                                                             int stride) override;
     std::shared_ptr<display::GpuTexture> createTarget(int width, int height) override;
     display::GpuTexture* target() const override { return _target; }
     void setTarget(display::GpuTexture* target) override;

@@ -66,25 +66,11 @@ std::shared_ptr<display::Texture> paint(float w, float h, Draw draw) {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
-    // Cairo keeps premultiplied native-endian ARGB; textures take straight RGBA bytes.
-    std::vector<std::uint8_t> rgba(std::size_t(pw) * ph * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < ph; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < pw; ++x) {
-            const std::uint32_t p = row[x];
-            const unsigned a = p >> 24;
-            std::uint8_t* out = &rgba[(std::size_t(y) * pw + x) * 4];
-            for (int c = 0; c < 3; ++c) {
-                const unsigned v = (p >> (16 - 8 * c)) & 255;
-                out[c] = std::uint8_t(a ? std::min(255u, (v * 255 + a / 2) / a) : 0);
-            }
-            out[3] = std::uint8_t(a);
-        }
-    }
+    // Cairo's premultiplied native-endian ARGB goes to the texture as it is.
+    auto texture = display::Texture::fromPremultipliedPixels(cairo_image_surface_get_data(surface), pw, ph,
+                                                            cairo_image_surface_get_stride(surface), scale);
     cairo_surface_destroy(surface);
-    return display::Texture::fromPixels(rgba.data(), pw, ph, scale);
+    return texture;
 }
 
 // The panel, with a soft shadow in a margin of kShadow around it.

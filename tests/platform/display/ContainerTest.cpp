@@ -163,6 +163,44 @@ TEST_F(StageFixture, EnterFrameReachesListenersOnTheStageOnly) {
     EXPECT_DOUBLE_EQ(passed, 0.25);
 }
 
+TEST_F(StageFixture, EnterFrameFollowsListenersAsTheyComeGoAndMove) {
+    // stage > left > deep, stage > right: listeners deep in a branch, moved, dropped.
+    auto left = named("left"), right = named("right"), deep = named("deep");
+    stage->addChild(left);
+    stage->addChild(right);
+    left->addChild(deep);
+    std::vector<std::string> heard;
+    auto listen = [&](const std::shared_ptr<Sprite>& o) {
+        return o->addEventListener(Event::ENTER_FRAME, [&heard, o = o.get()](Event&) { heard.push_back(o->name()); });
+    };
+    auto frame = [&] {
+        heard.clear();
+        stage->advanceTime(0.1);
+        return heard;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame(), Names{});
+    auto deepListener = listen(deep);
+    listen(right);
+    listen(left);
+    EXPECT_EQ(frame(), (Names{"left", "deep", "right"})) << "parents first, in child order";
+    right->addChild(deep);  // the listener moves with its object
+    EXPECT_EQ(frame(), (Names{"left", "right", "deep"}));
+    deepListener.disconnect();
+    EXPECT_EQ(frame(), (Names{"left", "right"}));
+    listen(deep);  // a new listener after the old one was dropped
+    right->removeFromParent();
+    EXPECT_EQ(frame(), Names{"left"});
+    left->addChild(right);
+    EXPECT_EQ(frame(), (Names{"left", "right", "deep"}));
+    left->removeEventListeners();
+    right->removeEventListeners();
+    deep->removeEventListeners();
+    EXPECT_EQ(frame(), Names{});
+    listen(deep);
+    EXPECT_EQ(frame(), Names{"deep"});
+}
+
 TEST(ChangeCount, ContentChangesReachEveryAncestorAndPlacementOnlyTheParents) {
     // outer > inner > quad: which counters a change moves tells which caches must redraw.
     auto outer = named("outer"), inner = named("inner");

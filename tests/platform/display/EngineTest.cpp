@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GpuFixture.h"
 #include "platform/display/Engine.h"
 #include "platform/display/NativeStage.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/display/Sprite.h"
 #include "platform/sdl/SdlNativeStage.h"
 
@@ -59,6 +62,49 @@ TEST_F(EngineTest, StoppedEngineSendsNoFramesAndDrawsNothing) {
     engine.stop();
     engine.advanceTime(0.1);
     EXPECT_EQ(frames, 1);
+}
+
+TEST_F(EngineTest, AFrameThatChangedNothingIsNotDrawnAgain) {
+    Engine engine(native, [] { return std::make_shared<Sprite>(); }, {0, 0, 320, 240});
+    engine.start();
+    engine.advanceTime(0);
+    auto& root = static_cast<Sprite&>(*engine.root());
+    auto quad = std::make_shared<Quad>(10, 10, 0xff0000);
+    auto deep = std::make_shared<Quad>(10, 10, 0x00ff00);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(deep);
+    root.addChild(quad);
+    root.addChild(group);
+    auto canvas = RenderTexture::create(native.displayRenderer(), 10, 10);
+    root.addChild(std::make_shared<Image>(canvas));
+    auto frame = [&] {
+        engine.advanceTime(1.0 / 60);
+        engine.render();
+        return engine.drawCallsLastFrame();
+    };
+    frame();
+    EXPECT_EQ(frame(), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"an object moves", [&] { quad->setX(20); }},
+        {"an object deep in the tree is recoloured", [&] { deep->setColor(0x0000ff); }},
+        {"an object is hidden", [&] { group->setVisible(false); }},
+        {"an object is added", [&] { group->addChild(std::make_shared<Quad>(5, 5)); }},
+        {"the native overlay changes", [&] { native.overlay().addChild(std::make_shared<Quad>(5, 5)); }},
+        {"the stage colour", [&] { engine.stage().setColor(0x123456); }},
+        {"the viewport", [&] { engine.setViewport({0, 0, 160, 120}); }},
+        {"a render texture is drawn into", [&] { canvas->clear(0xffffff, 1); }},
+        {"started again", [&] { engine.stop(); engine.start(); }},
+        {"asked to", [&] { engine.invalidate(); }},
+    };
+    for (auto& c : cases) {
+        c.change();
+        EXPECT_GT(frame(), 0) << c.name;
+        EXPECT_EQ(frame(), 0) << c.name;
+    }
+    native.overlay().removeChildren();
 }
 
 TEST_F(EngineTest, ContentScaleFactorIsViewportWidthOverStageWidth) {

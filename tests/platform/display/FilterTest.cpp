@@ -33,6 +33,11 @@ struct FilterTest : display_test::GpuTest {
         engine.render();
         return engine.drawCallsLastFrame();
     }
+    // A frame drawn although nothing changed: what the caches keep.
+    int redraw() {
+        engine.invalidate();
+        return frame();
+    }
     // How dark a pixel of a grey shadow on white is: 0 white .. 255 black.
     static int darkness(std::uint32_t rgb) { return 255 - int(rgb & 0xff); }
 };
@@ -132,7 +137,7 @@ TEST_F(FilterTest, TheShapeIsBlurredOnceAndAgainOnlyAfterItChanges) {
 
     // Blurring draws the object into a texture: an extra draw call that only a stale shadow costs.
     int blurring = frame();
-    int kept = frame();
+    int kept = redraw();
     EXPECT_GT(blurring, kept);
     EXPECT_EQ(framePixel(112, 105), 0x000000u);  // left's shadow, beside it
     EXPECT_EQ(framePixel(142, 105), 0x000000u);  // right's
@@ -151,8 +156,10 @@ TEST_F(FilterTest, TheShapeIsBlurredOnceAndAgainOnlyAfterItChanges) {
     };
     for (auto& c : cases) {
         c.change();
-        EXPECT_EQ(frame() > kept, c.blursAgain) << c.name;
-        EXPECT_EQ(frame(), kept) << c.name;
+        const int drawn = frame();
+        EXPECT_GT(drawn, 0) << c.name << ": drawn again";
+        EXPECT_EQ(drawn > kept, c.blursAgain) << c.name;
+        EXPECT_EQ(redraw(), kept) << c.name;
     }
     sprite->setAlpha(1);
     frame();

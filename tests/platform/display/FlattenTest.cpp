@@ -87,6 +87,7 @@ TEST_F(FlattenTest, AChangeBelowRecordsAgainAndUnflattenGoesBackToTheWalk) {
         engine.render();
         EXPECT_EQ(left->renders, ++walks) << c.name;
         EXPECT_EQ(framePixel(int(c.at.x), int(c.at.y)), c.expected) << c.name;
+        engine.invalidate();
         engine.render();
         EXPECT_EQ(left->renders, walks) << c.name;
     }
@@ -96,6 +97,7 @@ TEST_F(FlattenTest, AChangeBelowRecordsAgainAndUnflattenGoesBackToTheWalk) {
 
     sprite->unflatten();
     engine.render();
+    engine.invalidate();
     engine.render();
     EXPECT_EQ(left->renders, walks + 2);
     EXPECT_EQ(framePixel(20, 20), 0xffffffu);

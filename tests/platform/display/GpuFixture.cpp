@@ -27,6 +27,7 @@ platform::display::NativeStage& nativeStage() {
         std::string error;
         stage = platform::sdl::SdlNativeStage::create({320, 240, true, "display tests"}, error);
         if (!stage) throw std::runtime_error("no GPU stage for the tests: " + error);
+        stage->setRetainFrames(true);
     }
     return *stage;
 }

@@ -33,6 +33,11 @@ struct PixelMaskTest : display_test::GpuTest {
         engine.render();
         return engine.drawCallsLastFrame();
     }
+    // A frame drawn although nothing changed: what the cache keeps.
+    int redraw() {
+        engine.invalidate();
+        return frame();
+    }
 };
 
 TEST_F(PixelMaskTest, ContentShowsOnlyWhereTheMaskIsOpaque) {
@@ -69,7 +74,7 @@ TEST_F(PixelMaskTest, TheMaskedImageIsKeptUntilChildrenOrMaskChange) {
     masked->setMask(mask);
     int first = frame();
     EXPECT_GT(first, 1);  // children, mask and their combination drawn into textures
-    EXPECT_EQ(frame(), 1);  // then one image
+    EXPECT_EQ(redraw(), 1);  // then one image
     masked->setPosition(30, 20);  // the sprite's own place isn't its content
     EXPECT_EQ(frame(), 1);
     EXPECT_EQ(framePixel(65, 50), 0xff0000u);
@@ -91,7 +96,7 @@ TEST_F(PixelMaskTest, TheMaskedImageIsKeptUntilChildrenOrMaskChange) {
             EXPECT_EQ(framePixel(int(c.red.x), int(c.red.y)), 0xff0000u) << c.name;
         }
         EXPECT_EQ(framePixel(int(c.white.x), int(c.white.y)), 0xffffffu) << c.name;
-        EXPECT_EQ(frame(), 1) << c.name;
+        EXPECT_EQ(redraw(), 1) << c.name;
     }
     EXPECT_EQ(framePixel(75, 50), 0x00ff00u);
 

@@ -113,13 +113,13 @@ TEST_F(RenderTest, PixelsLandInTheViewportScaledToTheStage) {
     auto cover = std::make_shared<Quad>(320, 240, 0x00ff00);
     native.overlay().addChild(cover);
     engine->render();
-    native.overlay().removeChildren();
     EXPECT_EQ(framePixel(122, 102), 0x00ff00u);
 
-    // What was shown is what a screenshot saves.
+    // What shows is what a screenshot saves.
     const testutil::TempFolder folder("display-render-test");
     const auto path = folder / "screen.png";
-    ASSERT_TRUE(native.saveScreenshot(path.string()));
+    ASSERT_TRUE(engine->saveScreenshot(path.string()));
+    native.overlay().removeChildren();
     const auto bytes = platform::runtime::Files::readBytes(path);
     ASSERT_TRUE(bytes);
     const auto loaded = platform::bitmap::PictureCodec::decode(*bytes);
@@ -209,6 +209,54 @@ TEST_F(RenderTest, DisposedTexturesDrawNothingAndCostNoCall) {
     t->dispose();
     EXPECT_EQ(drawCallsFor({image}), 0);
     EXPECT_EQ(framePixel(5, 5), 0x000000u);
+}
+
+TEST_F(RenderTest, PremultipliedPixelsShowLikeTheirStraightForm) {
+    // Opaque green, half-transparent red, a quarter-opaque blue: as cairo keeps them
+    // (colour times alpha, in native-endian ARGB words) and as straight RGBA bytes.
+    const std::uint32_t argb[3] = {0xff00ff00, 0x80800000, 0x40000040};
+    const std::uint8_t rgba[12] = {0, 255, 0, 255, 255, 0, 0, 128, 0, 0, 255, 64};
+    auto premultiplied = Texture::fromPremultipliedPixels(reinterpret_cast<const std::uint8_t*>(argb), 3, 1, 12);
+    auto straight = Texture::fromPixels(rgba, 3, 1);
+    ASSERT_TRUE(premultiplied && straight);
+    EXPECT_TRUE(premultiplied->premultipliedAlpha());
+    engine->stage().setColor(0xffffff);
+    // Each drawn 20 units a texel, untinted and then half faded with a yellow tint.
+    auto show = [](const std::shared_ptr<Texture>& t, float y, float alpha, std::uint32_t tint) {
+        auto image = std::make_shared<Image>(t);
+        image->setSmoothing(TextureSmoothing::None);
+        image->setScale(20);
+        image->setY(y);
+        image->setAlpha(alpha);
+        image->setColor(tint);
+        return image;
+    };
+    drawCallsFor({show(premultiplied, 0, 1, 0xffffff), show(straight, 20, 1, 0xffffff),
+                  show(premultiplied, 40, 0.5f, 0xffff00), show(straight, 60, 0.5f, 0xffff00)});
+    for (int texel = 0; texel < 3; ++texel) {
+        for (int row : {0, 40}) {
+            const std::uint32_t a = framePixel(texel * 20 + 10, row + 10), b = framePixel(texel * 20 + 10, row + 30);
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(int(a >> shift & 0xff), int(b >> shift & 0xff), 1) << "texel " << texel << ", row " << row;
+        }
+    }
+    EXPECT_NEAR(int(framePixel(30, 10) >> 8 & 0xff), 127, 2);  // half red over white: pink
+}
+
+TEST_F(RenderTest, TexturesMadeWhileAnEngineRunsGoToTheGpuAtOnce) {
+    auto made = solid(0xff0000);
+    EXPECT_TRUE(made->isUploaded());
+    // Without an engine the pixels wait for the first draw.
+    engine.reset();
+    auto waiting = solid(0x00ff00);
+    EXPECT_FALSE(waiting->isUploaded());
+    engine = std::make_unique<Engine>(native, nullptr, Rect{0, 0, 320, 240});
+    engine->start();
+    auto image = std::make_shared<Image>(waiting);
+    image->setScale(5);
+    EXPECT_EQ(drawCallsFor({image}), 1);
+    EXPECT_TRUE(waiting->isUploaded());
+    EXPECT_EQ(framePixel(10, 10), 0x00ff00u);
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     g->_events->addHandler([g, &engine](const SDL_Event& e) {
         platform::sdl::ApplicationEvents::apply(*g->_application, e);
         platform::sdl::TouchEvents::apply(engine.touchProcessor(), e);
+        // Frames that change nothing are not drawn: a window uncovered or resized is.
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            engine.invalidate();
     });
     g->_loop->addPhase([](double dt) { platform::motion::Juggler::main().advanceTime(dt); });
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
@@ -117,7 +121,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     platform::runtime::UrlOpener::setBrowser(&platform::sdl::SdlSystem::openInBrowser);
     if (script) {
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
-        g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine, *g->_nativeStage,
+        g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine,
                                                     [g] { return g->activeScreenId(); });
         g->_loop->addPhase([g](double) { g->_runner->step(); });
     }

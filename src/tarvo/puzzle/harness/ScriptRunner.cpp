@@ -8,7 +8,6 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Engine.h"
-#include "platform/display/NativeStage.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchProcessor.h"
@@ -27,11 +26,10 @@ constexpr int kFinger2 = 9002;
 }  // namespace
 
 ScriptRunner::ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
-                           platform::display::NativeStage& nativeStage, std::function<std::string()> activeScreenId)
+                           std::function<std::string()> activeScreenId)
     : _script(std::move(script)),
       _loop(loop),
       _engine(engine),
-      _nativeStage(nativeStage),
       _activeScreenId(std::move(activeScreenId)) {}
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
@@ -130,7 +128,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::Screenshot: {
             const std::filesystem::path path(c.text);
             if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-            if (!_nativeStage.saveScreenshot(c.text)) fail(c, "cannot write screenshot " + c.text);
+            if (!_engine.saveScreenshot(c.text)) fail(c, "cannot write screenshot " + c.text);
             return true;
         }
         case Kind::ExpectScreen:

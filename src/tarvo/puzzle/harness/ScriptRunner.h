@@ -8,7 +8,6 @@
 namespace platform::display {
 class DisplayObject;
 class Engine;
-class NativeStage;
 }  // namespace platform::display
 namespace platform::runtime {
 class FrameLoop;
@@ -21,7 +20,7 @@ namespace tarvo::puzzle::harness {
 class ScriptRunner {
 public:
     ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
-                 platform::display::NativeStage& nativeStage, std::function<std::string()> activeScreenId);
+                 std::function<std::string()> activeScreenId);
 
     // The frame phase; ends the loop when the script is over or a check failed.
     void step();
@@ -39,7 +38,6 @@ private:
     Script _script;
     platform::runtime::FrameLoop& _loop;
     platform::display::Engine& _engine;
-    platform::display::NativeStage& _nativeStage;
     std::function<std::string()> _activeScreenId;
 
     std::size_t _next = 0;
