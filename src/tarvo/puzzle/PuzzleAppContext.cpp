@@ -18,6 +18,7 @@
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SettingsModel.h"
+#include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/DeletePuzzleService.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
 #include "tarvo/puzzle/model/services/SavePuzzleService.h"
@@ -27,6 +28,7 @@
 #include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/PuzzleDeletedSignal.h"
+#include "tarvo/puzzle/signals/PuzzleFinishedSignal.h"
 #include "tarvo/puzzle/signals/SavePuzzleSignal.h"
 #include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
 #include "tarvo/puzzle/signals/SettingsWriteSignal.h"
@@ -65,6 +67,7 @@ void PuzzleAppContext::mapSignals() {
     _injector.mapSingleton<ConfigChangedSignal>();
     _injector.mapSingleton<NavigationSignal>();
     _injector.mapSingleton<PuzzleDeletedSignal>();
+    _injector.mapSingleton<PuzzleFinishedSignal>();
 }
 
 void PuzzleAppContext::mapCommands() {
@@ -93,6 +96,7 @@ void PuzzleAppContext::mapModels() {
     _injector.mapValue(config);
     _injector.mapSingleton<SettingsModel>();
     _injector.mapSingleton<PuzzleModel>();
+    _injector.mapSingleton<SocialModel>();
 }
 
 void PuzzleAppContext::mapViews() {
