@@ -161,14 +161,12 @@ void BM_TextureFromPremultipliedPiece(benchmark::State& state) {
     }
 }
 
-// The same geometry as the 4-texture frame, handed to the SDL device directly: what the GPU
-// driver takes on this thread without any display list (llvmpipe sets up its triangles here).
+// The same geometry and textures as the 4-texture frame, handed to the SDL device directly:
+// what the GPU driver takes on this thread without any display list (llvmpipe sets up and
+// bins every triangle here), the floor under the frames above.
 void BM_DriverOnly1000Quads(benchmark::State& state) {
     Scene scene(4);
     auto& device = static_cast<platform::sdl::SdlRenderDevice&>(scene.native->device());
-    SDL_Renderer* sdl = scene.native->renderer();
-    auto texture = makeTexture(0);
-    GpuTexture* gpu = texture->gpuTexture(scene.native->displayRenderer());
     std::vector<DeviceVertex> vertices;
     std::vector<int> indices;
     for (auto& image : scene.images) {
@@ -183,10 +181,13 @@ void BM_DriverOnly1000Quads(benchmark::State& state) {
     const int perRun = int(indices.size()) / 4;
     for (auto _ : state) {
         device.clear(0, 0, 0, 255);
-        for (int run = 0; run < 4; ++run)
-            device.drawTriangles(gpu, BlendMode::Normal, false, TextureSmoothing::Bilinear, vertices.data(),
+        for (int run = 0; run < 4; ++run) {
+            GpuTexture* texture = scene.images[std::size_t(run * kImages / 4)]->texture()->gpuTexture(
+                scene.native->displayRenderer());
+            device.drawTriangles(texture, BlendMode::Normal, false, TextureSmoothing::Bilinear, vertices.data(),
                                  int(vertices.size()), indices.data() + run * perRun, perRun);
-        SDL_RenderPresent(sdl);
+        }
+        SDL_RenderPresent(scene.native->renderer());
     }
 }
 
