@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and builds (scripts/setup.sh), starts the local sample server and opens the game's
-# window on it. Extra arguments go to the game (for example --screen 2048x1536 or --locale nl).
+# Sets up and builds the game, the sample server and the media (no tests, no benchmarks),
+# starts the local sample server and opens the game's window on it. Extra arguments go to
+# the game (for example --screen 2048x1536 or --locale nl).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PELMOR_BUILD:-$root/build}
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" play
 
 address_file=$(mktemp)
 server=""

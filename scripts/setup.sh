@@ -1,32 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (when missing), then configures and builds it.
+# Installs the Debian packages the game needs (when missing), then configures and builds.
+#
+#   scripts/setup.sh [TARGET...]    the build targets (default: everything)
+#
 # Environment: PELMOR_BUILD (build folder, default build), PELMOR_SANITIZE=ON for ASan+UBSan,
 # PELMOR_WERROR=ON to fail on warnings.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PELMOR_BUILD:-$root/build}
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-open-sans fonts-noto-core libfontconfig-dev
-  clang libclang-rt-14-dev
+"$root/scripts/install-packages.sh" \
+  build-essential cmake ninja-build pkg-config python3 \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+  libcairo2-dev libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev \
+  libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
+  fonts-open-sans fonts-noto-core libfontconfig-dev \
   libegl-mesa0 libgles2 libgl1-mesa-dri
-)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
-fi
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DPELMOR_SANITIZE="${PELMOR_SANITIZE:-OFF}" -DPELMOR_WERROR="${PELMOR_WERROR:-OFF}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer in a build tree of their own and runs
 # each for a bounded time on a seed corpus made from the committed JSON seeds.
-# Needs the Debian packages clang and libclang-rt-14-dev.
+# Installs clang and its fuzzing runtime when they are missing (only this run needs them).
 #
 #   tests/fuzz/run.sh [seconds per target, default 60] [build folder, default build-fuzz]
 set -euo pipefail
@@ -10,6 +10,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 seconds="${1:-60}"
 build="${2:-$here/../../build-fuzz}"
 
+"$here/../../scripts/install-packages.sh" clang libclang-rt-14-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 
