@@ -10,6 +10,7 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/LoaderQueue.h"
+#include "tarvo/puzzle/enum/AudioNames.h"
 #include "tarvo/puzzle/utils/Trace.h"
 
 namespace tarvo::puzzle {
@@ -26,7 +27,8 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 const char* const kFontKeys[] = {"UbuntuRegular", "UbuntuBold",    "GeorgiaRegular",
                                  "GeorgiaBold",   "GeorgiaItalic", "GeorgiaItalicBold"};
-const char* const kSoundKeys[] = {"puzzleCompleted", "puzzlePieceSnap", "buttonClick"};
+// The two game sounds; the button click belongs to SoundManager.
+const char* const kSoundKeys[] = {AudioNames::PUZZLE_COMPLETED, AudioNames::PUZZLE_PIECE_SNAP};
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void Assets::prepareSounds() {
         if (audio) {
             const auto path = appPath(std::string("sounds/") + key + ".wav");
             chunk = Mix_LoadWAV(path.string().c_str());
-            if (!chunk) trace("Assets :: prepareSounds :: cannot load " + path.string() + ": " + Mix_GetError());
+            if (chunk) Mix_VolumeChunk(chunk, MIX_MAX_VOLUME);  // the game plays them at full volume
+            else trace("Assets :: prepareSounds :: cannot load " + path.string() + ": " + Mix_GetError());
         }
         _sounds[key] = std::shared_ptr<Mix_Chunk>(chunk, [](Mix_Chunk* c) {
             if (c) Mix_FreeChunk(c);

@@ -57,7 +57,8 @@ public:
     std::shared_ptr<platform::display::TextureAtlas> atlas(const std::string& name) const;
     // The font file registered under a key; throws std::invalid_argument for an unknown key.
     const std::filesystem::path& getFont(const std::string& name) const;
-    // Throws std::invalid_argument for an unknown key; null when audio is unavailable.
+    // One of the two game sounds (AudioNames), at full volume. Throws std::invalid_argument
+    // for any other key; null when audio is unavailable.
     Mix_Chunk* getSound(const std::string& name) const;
     void trashTexture(const std::string& name);
     std::shared_ptr<platform::display::Texture> getExternalAtfTexture(const std::string& path, const std::string& atfName);
