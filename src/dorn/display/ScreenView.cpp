@@ -45,7 +45,7 @@ void ScreenView::runSequence(HookResult result, platform::wiring::Signal<>& comp
 }
 
 std::shared_ptr<platform::display::Texture> ScreenView::getTexture(const std::string& name) {
-    auto texture = _provider ? _provider->getTexture(name) : nullptr;
+    auto texture = _provider ? _provider->texture(name) : nullptr;
     _textureIndex[name] = texture;
     return texture;
 }

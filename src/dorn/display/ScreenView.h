@@ -18,7 +18,9 @@ namespace dorn::display {
 class TextureProvider {
 public:
     virtual ~TextureProvider() = default;
-    virtual std::shared_ptr<platform::display::Texture> getTexture(const std::string& name) = 0;
+    // The texture of that name, or null.
+    virtual std::shared_ptr<platform::display::Texture> texture(const std::string& name) = 0;
+    // Disposes and forgets the texture of that name, if there is one.
     virtual void trashTexture(const std::string& name) = 0;
 };
 
@@ -45,6 +47,7 @@ public:
     virtual void show();
     virtual void hide();
 
+    // Installed by the app when it prepares its asset registry; without one, screens get no textures.
     static void setTextureProvider(TextureProvider* provider) { _provider = provider; }
 
 protected:

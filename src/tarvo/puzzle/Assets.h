@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dorn/display/ScreenView.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 
@@ -22,8 +23,8 @@ namespace tarvo::puzzle {
 
 // The one registry of packaged media: atlas sub-textures and other textures by bare
 // name, the embedded fonts and sounds, and the asset scale factor that picks the
-// "1x" or "2x" form of packaged files.
-class Assets : public std::enable_shared_from_this<Assets> {
+// "1x" or "2x" form of packaged files. Screens take their textures from it.
+class Assets : public dorn::display::TextureProvider {
 public:
     static Assets& getInstance();
     static std::shared_ptr<platform::display::Texture> getTexture(const std::string& name) {
@@ -53,14 +54,14 @@ public:
     void startLoadingAtlasQueue();
 
     // The texture of that name, or an embedded picture of that name, or null.
-    std::shared_ptr<platform::display::Texture> texture(const std::string& name);
+    std::shared_ptr<platform::display::Texture> texture(const std::string& name) override;
     std::shared_ptr<platform::display::TextureAtlas> atlas(const std::string& name) const;
     // The font file registered under a key; throws std::invalid_argument for an unknown key.
     const std::filesystem::path& getFont(const std::string& name) const;
     // One of the two game sounds (AudioNames), at full volume. Throws std::invalid_argument
     // for any other key; null when audio is unavailable.
     Mix_Chunk* getSound(const std::string& name) const;
-    void trashTexture(const std::string& name);
+    void trashTexture(const std::string& name) override;
     std::shared_ptr<platform::display::Texture> getExternalAtfTexture(const std::string& path, const std::string& atfName);
 
     // Path substitution of the atlas queue: "1x" then "2x" become the media prefix.

@@ -34,6 +34,7 @@ void InitView::onAddedToStage() {
     const bool letterbox = _engine.viewportWidth == 800 && _engine.viewportHeight == 600;
     assets.setContentScaleFactor(letterbox ? 1.0 : _engine.contentScaleFactor);
     assets.prepareAll();
+    dorn::display::ScreenView::setTextureProvider(&assets);
     assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
                          [this] { onAtlasReady(); });
     assets.startLoadingAtlasQueue();

@@ -76,3 +76,30 @@ TEST(PuzzleAppContext, NavigationSignalReachesTheNavigator) {
     signal->dispatch("categorie");  // no mediator hears it any more
     EXPECT_EQ(nav->activeScreenID(), "home");
 }
+
+TEST(InitView, ScreensTakeTheirTexturesFromTheAssetRegistry) {
+    Fixture f;
+    f.stage->addChild(f.root);  // the root prepares the registry
+    struct Screen : dorn::display::ScreenView {
+        using ScreenView::getTexture;
+        using ScreenView::trashTextures;
+    } screen;
+
+    auto loader = screen.getTexture("LoaderImage");
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader, Assets::getTexture("LoaderImage"));
+    EXPECT_FALSE(screen.getTexture("no_such_texture"));
+    const std::string used = screen.usedTextures();
+    EXPECT_EQ(used.rfind("Used Textures for ", 0), 0u) << used;
+    EXPECT_NE(used.find("\n\tName: LoaderImage, Texture: "), std::string::npos) << used;
+    EXPECT_NE(used.find("\n\tName: no_such_texture, Texture: "), std::string::npos) << used;
+
+    // Trashing disposes what the screen took and drops it from the registry, which makes
+    // the picture anew on the next request.
+    screen.trashTextures();
+    EXPECT_TRUE(loader->isDisposed());
+    auto again = Assets::getTexture("LoaderImage");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, loader);
+    EXPECT_EQ(screen.usedTextures().find("\n\t"), std::string::npos);
+}
