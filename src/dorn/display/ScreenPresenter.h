@@ -15,7 +15,9 @@ namespace dorn::display {
 
 // Performs one screen change at a time over a screen navigator: the old screen hides,
 // the new one is made and shows, then the old one is destroyed. A request made while
-// a change runs is dropped.
+// a change runs is dropped; a request for an id that was never added is refused with a
+// trace line. A change that throws is abandoned and rethrown, and the next request is
+// heard again.
 class ScreenPresenter : public platform::display::Sprite {
 public:
     ScreenPresenter();
@@ -48,6 +50,10 @@ private:
     void continueWithNavigator();
     void onNavigatorChange();
     void complete();
+    template <class Step>
+    void guarded(Step&& step);
+    void abandonChange();
+    void listenToChangeRequests(ScreenView& screen);
 
     bool _locked = false;
     std::string _pendingId;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,12 +111,38 @@ TEST_F(ScreenPresenterTest, ScreensAskForTheNextScreenThroughTheirSignal) {
 
 TEST_F(ScreenPresenterTest, RefusesWhatIsNotAScreenAndBadHooks) {
     EXPECT_THROW(presenter->addScreen<NotAScreen>("x"), std::invalid_argument);
+    presenter->showScreen("A");
+    journal.clear();
     try {
         presenter->showScreen("bad");
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Return value of onShowHook must be either a signal or a boolean value of true");
     }
+    // The failed change let go of the lock: the bad screen, now shown, can be left.
+    EXPECT_EQ(presenter->nav()->activeScreenID(), "bad");
+    EXPECT_EQ(journal, (std::vector<std::string>{"hidden A", "destroy A"}));
+    presenter->showScreen("B");
+    EXPECT_EQ(presenter->nav()->activeScreenID(), "B");
+}
+
+TEST_F(ScreenPresenterTest, AnUnknownIdIsRefusedWithATraceLineAndLaterChangesStillHappen) {
+    presenter->showScreen("A");
+    auto a = std::dynamic_pointer_cast<ScreenView>(presenter->nav()->activeScreen());
+    journal.clear();
+    std::ostringstream traces;
+    auto* old = std::clog.rdbuf(traces.rdbuf());
+    presenter->showScreen("nowhere");
+    a->signalChangeScreen.dispatch("missing");
+    std::clog.rdbuf(old);
+    EXPECT_NE(traces.str().find("ScreenPresenter :: showScreen :: no screen with id \"nowhere\""), std::string::npos);
+    EXPECT_NE(traces.str().find("\"missing\""), std::string::npos);
+    EXPECT_TRUE(journal.empty());  // A was neither hidden nor destroyed
+    EXPECT_EQ(presenter->nav()->activeScreen(), a);
+
+    a->signalChangeScreen.dispatch("B");
+    EXPECT_EQ(presenter->nav()->activeScreenID(), "B");
+    EXPECT_EQ(journal, (std::vector<std::string>{"hidden A", "make B", "shown B", "destroy A", "gc"}));
 }
 
 TEST(ScreenView, HookSignalDelaysCompletionAndLazyScreensWaitForReady) {
