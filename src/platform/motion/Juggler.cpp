@@ -5,6 +5,7 @@
 namespace platform::motion {
 
 void Juggler::advanceTime(double seconds) {
+    if (_paused) return;
     // A snapshot: callbacks may add and kill tweens, and each tween stays alive while
     // its own callbacks run.
     auto running = _tweens;

@@ -22,7 +22,11 @@ public:
         return juggler;
     }
 
+    // Does nothing while paused: the tweens wait where they stand.
     void advanceTime(double seconds);
+    void pause() { _paused = true; }
+    void resume() { _paused = false; }
+    bool paused() const { return _paused; }
     void add(std::shared_ptr<Tween> tween);
     // Makes and adds a tween; the reference is for configuring it right away.
     Tween& tween(std::weak_ptr<void> target, double seconds);
@@ -33,6 +37,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Tween>> _tweens;
+    bool _paused = false;
 };
 
 }  // namespace platform::motion

@@ -13,7 +13,7 @@ constexpr double kDueToleranceMs = 1e-6;
 }  // namespace
 
 CallId Scheduler::delaySeconds(double seconds, std::function<void()> fn, const void* target) {
-    return add({std::move(fn), target, false, _clock.nowMs() + seconds * 1000.0, 0});
+    return add({std::move(fn), target, false, activeMs() + seconds * 1000.0, 0});
 }
 
 CallId Scheduler::delayFrames(int frames, std::function<void()> fn, const void* target) {
@@ -33,9 +33,24 @@ void Scheduler::cancelTarget(const void* target) {
     std::erase_if(_calls, [target](const auto& entry) { return entry.second.target == target; });
 }
 
+double Scheduler::activeMs() const { return (_paused ? _pausedAtMs : _clock.nowMs()) - _pausedTotalMs; }
+
+void Scheduler::pause() {
+    if (_paused) return;
+    _pausedAtMs = _clock.nowMs();
+    _paused = true;
+}
+
+void Scheduler::resume() {
+    if (!_paused) return;
+    _pausedTotalMs += _clock.nowMs() - _pausedAtMs;
+    _paused = false;
+}
+
 void Scheduler::advanceFrame() {
+    if (_paused) return;
     ++_frame;
-    const double now = _clock.nowMs();
+    const double now = activeMs();
 
     // Taken before anything fires, so calls added by the ones that fire wait.
     std::vector<std::pair<double, CallId>> due;

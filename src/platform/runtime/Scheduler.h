@@ -30,6 +30,12 @@ public:
     // in the order they were added.
     void advanceFrame();
 
+    // While paused no call fires and frames do not count; the time a pause lasts does not
+    // count towards any call's delay either, also for calls added during it.
+    void pause();
+    void resume();
+    bool paused() const { return _paused; }
+
     std::size_t pendingCount() const { return _calls.size(); }
 
 private:
@@ -37,16 +43,21 @@ private:
         std::function<void()> fn;
         const void* target;
         bool byFrames;
-        double dueMs;
+        double dueMs;  // in activeMs()
         std::uint64_t dueFrame;
     };
 
     CallId add(Call call);
+    // The clock's time less every pause: what delays in seconds count in.
+    double activeMs() const;
 
     const Clock& _clock;
     std::map<CallId, Call> _calls;  // keyed by id, so in the order added
     CallId _nextId = 1;
     std::uint64_t _frame = 0;
+    bool _paused = false;
+    double _pausedAtMs = 0;
+    double _pausedTotalMs = 0;
 };
 
 }  // namespace platform::runtime

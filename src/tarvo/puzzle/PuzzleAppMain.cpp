@@ -1,6 +1,7 @@
 #include "tarvo/puzzle/PuzzleAppMain.h"
 
 #include "platform/display/NativeStage.h"
+#include "platform/motion/Juggler.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scheduler.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
@@ -36,11 +37,23 @@ PuzzleAppMain::PuzzleAppMain(AppServices services) : _services(std::move(service
     _engine->touchProcessor().setSimulateMultitouch(true);
     _connections += _engine->contextCreated.addOnce([this] { onContextCreated(); });
 
-    _connections += application.deactivated.add([this] { _engine->stop(); });
-    _connections += application.activated.add([this] { _engine->start(); });
+    // The app's tweens and delayed calls stop and go on with the engine.
+    _connections += application.deactivated.add([this] {
+        _engine->stop();
+        platform::motion::Juggler::main().pause();
+        _scheduler.pause();
+    });
+    _connections += application.activated.add([this] {
+        _engine->start();
+        platform::motion::Juggler::main().resume();
+        _scheduler.resume();
+    });
 }
 
-PuzzleAppMain::~PuzzleAppMain() { _scheduler.cancelTarget(this); }
+PuzzleAppMain::~PuzzleAppMain() {
+    _scheduler.cancelTarget(this);
+    platform::motion::Juggler::main().resume();  // a later app starts with running tweens
+}
 
 InitView* PuzzleAppMain::root() const { return dynamic_cast<InitView*>(_engine->root().get()); }
 

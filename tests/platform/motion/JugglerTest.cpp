@@ -246,4 +246,16 @@ TEST_F(JugglerTest, TweenWithoutTargetRuns) {
     EXPECT_TRUE(tween->hasEnded());
 }
 
+TEST_F(JugglerTest, APausedJugglerHoldsItsTweensWhereTheyStand) {
+    tweenX(1.0, 10.0).ease(Easing::linear);
+    juggler.advanceTime(0.5);
+    juggler.pause();
+    juggler.advanceTime(5.0);
+    EXPECT_DOUBLE_EQ(box->x, 5.0);
+    EXPECT_TRUE(juggler.containsTweens(box.get()));
+    juggler.resume();
+    juggler.advanceTime(0.25);
+    EXPECT_DOUBLE_EQ(box->x, 7.5);
+}
+
 }  // namespace

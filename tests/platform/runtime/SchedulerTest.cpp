@@ -117,5 +117,26 @@ TEST_F(SchedulerTest, CallsAddedWhileFiringWaitForTheNextFrame) {
     EXPECT_EQ(fired.size(), 5u) << "a call that adds itself again fires once a frame";
 }
 
+TEST_F(SchedulerTest, APauseHoldsEveryCallAndItsTimeDoesNotCount) {
+    scheduler.delaySeconds(0.100, record("100ms"));
+    scheduler.delayFrames(2, record("2 frames"));
+    frame(40);
+    scheduler.pause();
+    scheduler.delaySeconds(0.050, record("50ms, added paused"));
+    for (int i = 0; i < 10; ++i) frame(100);  // a second passes, nothing fires, no frame counts
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(scheduler.paused());
+
+    scheduler.resume();
+    frame(0);
+    EXPECT_EQ(fired, std::vector<std::string>{"2 frames"});
+    frame(50);
+    EXPECT_EQ(fired, (std::vector<std::string>{"2 frames", "50ms, added paused"}));
+    frame(9);
+    EXPECT_EQ(fired.size(), 2u);  // 99 ms of running time so far
+    frame(1);
+    EXPECT_EQ(fired.back(), "100ms");
+}
+
 }  // namespace
 }  // namespace platform::runtime
