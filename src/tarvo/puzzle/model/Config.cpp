@@ -21,10 +21,8 @@ using platform::runtime::Files;
 using platform::runtime::Json;
 
 namespace {
-std::optional<std::string> nonEmptyText(const Json::Value& o, const char* key) {
-    auto value = Json::text(o, key);
-    if (value && value->empty()) return std::nullopt;
-    return value;
+const std::string& orDefault(const std::string& value, const std::string& fallback) {
+    return value.empty() ? fallback : value;
 }
 }  // namespace
 
@@ -61,9 +59,9 @@ void Config::buildLocales(std::string_view document) {
 
 void Config::buildAppSettings() {
     if (auto settings = settingsReader ? settingsReader() : std::nullopt) {
-        _locale = settings->language.value_or(LocalesConstants::EN);
-        _difficulty = settings->difficulty.value_or(LevelConstants::LEVEL_054);
-        _background = settings->background.value_or(BackgroundConstants::WOOD);
+        _locale = orDefault(settings->language, LocalesConstants::EN);
+        _difficulty = orDefault(settings->difficulty, LevelConstants::LEVEL_054);
+        _background = orDefault(settings->background, BackgroundConstants::WOOD);
         return;
     }
     const std::string device = platform::runtime::DeviceInfo::languageCode();
@@ -148,7 +146,7 @@ void Config::dispatchChanged() {
     if (_configChangedSignal) _configChangedSignal->dispatch();
 }
 
-std::optional<Config::AppSettingsValues> Config::readSettingsFile() {
+std::optional<SettingsVO> Config::readSettingsFile() {
     const auto path = platform::runtime::Directories::storageDirectory() / FileConstants::APP_SETTINGS;
     auto text = Files::readText(path);
     if (!text) return std::nullopt;
@@ -157,8 +155,9 @@ std::optional<Config::AppSettingsValues> Config::readSettingsFile() {
         trace("Config :: readSettingsFile :: not a JSON object, taken as no settings: " + path.string());
         return std::nullopt;
     }
-    return AppSettingsValues{nonEmptyText(*o, "language"), nonEmptyText(*o, "difficulty"),
-                             nonEmptyText(*o, "background")};
+    SettingsVO settings;
+    settings.parseJSON(*o);
+    return settings;
 }
 
 std::optional<Config::SaveFileList> Config::scanSaveFolder(const PuzzleConfigVO* catalogue) {

@@ -14,6 +14,7 @@
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/LocalesDocument.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
+#include "tarvo/puzzle/model/vo/SettingsVO.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
 
 namespace tarvo::puzzle {
@@ -27,16 +28,10 @@ class PuzzlePackService;
 // catalogue, saved games), whose stages are reported on ConfigLoadSignal.
 class Config {
 public:
-    // What the settings file says; an unset or empty value falls back to its default.
-    struct AppSettingsValues {
-        std::optional<std::string> language;
-        std::optional<std::string> difficulty;
-        std::optional<std::string> background;
-    };
     // The saved games: the same instances the library hands to the game screen.
     using SaveFileList = std::vector<std::shared_ptr<SelectedPuzzleVO>>;
     // nullopt: there is no (readable) settings file.
-    using SettingsReader = std::function<std::optional<AppSettingsValues>()>;
+    using SettingsReader = std::function<std::optional<SettingsVO>()>;
     // nullopt: there is no save folder, and the list stays as it was.
     using SavedGamesScanner = std::function<std::optional<SaveFileList>(const PuzzleConfigVO* catalogue)>;
 
@@ -96,8 +91,10 @@ public:
     // The two steps that read the settings file and scan the save folder.
     SettingsReader settingsReader = readSettingsFile;
     SavedGamesScanner savedGamesScanner = scanSaveFolder;
-    // storage/config/config.json; a file that is not a JSON object counts as missing.
-    static std::optional<AppSettingsValues> readSettingsFile();
+    // storage/config/config.json, read by SettingsVO::parseJSON: an empty text stands for
+    // a value the file does not set, which takes its default. A file that is not a JSON
+    // object counts as missing.
+    static std::optional<SettingsVO> readSettingsFile();
     // storage/save: every file but folders, ".DS_Store" and the temporary files of
     // unfinished writes, each re-linked to the catalogue's record of its puzzle (a puzzle
     // the catalogue lacks keeps the item of its file). Files that are not saved games, or

@@ -113,6 +113,10 @@ TEST_F(ConfigTest, SettingsFileOrDeviceLanguageGiveTheStartValues) {
          "150", "black"},
         {"only a language", R"({"language":"fr"})", "de", "fr", "54", "wood"},
         {"empty texts", R"({"language":"","difficulty":"","background":""})", "nl", "en", "54", "wood"},
+        {"values of other types", R"({"language":7,"difficulty":["96"],"background":{"id":"black"}})", "de", "en",
+         "54", "wood"},
+        {"the panel's own file", R"({"debug":false,"language":"de","difficulty":"1000","background":null})", "nl",
+         "de", "1000", "wood"},
         {"not JSON", "{\"language\":", "nl", "nl", "54", "wood"},
     };
     for (const auto& c : cases) {

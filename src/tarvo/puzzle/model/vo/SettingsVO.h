@@ -20,7 +20,8 @@ public:
     // "wood", "black", "white" or "pattern".
     std::string background;
 
-    // Missing keys give false and empty texts.
+    // The one reading of the settings file: a key that is missing, null or not of its
+    // type gives false or an empty (unset) text.
     bool parseJSON(const platform::runtime::Json::Value& o) override;
     platform::runtime::Json::Value toJSON() const;
 };
