@@ -1,7 +1,8 @@
 // Saved games of 1000-piece puzzles: making the JSON text and replacing the file
-// atomically (target: at most 5 ms, the file at most 150 KB), each of the two on its own,
-// and the scan of a save folder of 100 such games with the re-linking to a catalogue of
-// 450 items (target: at most 100 ms). The folder is a fresh one in the system's
+// atomically (the file at most 150 KB), each of the two on its own; a whole save as the
+// player waits for it, with 100 games in the folder (target: at most 5 ms); and the cold
+// scan of a save folder of 100 such games with the re-linking to a catalogue of 450 items,
+// as at start-up (target: at most 60 ms). The folder is a fresh one in the system's
 // temporary directory, so the replace pays for real syncs.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -14,7 +15,9 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
+#include "platform/wiring/Injector.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/services/SavePuzzleService.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 
 using platform::runtime::Json;
@@ -105,23 +108,50 @@ void BM_AtomicReplace(benchmark::State& state) {
 }
 BENCHMARK(BM_AtomicReplace)->Unit(benchmark::kMillisecond);
 
-void BM_ScanOf100Games(benchmark::State& state) {
-    Storage storage;
-    PuzzleConfigVO catalogue;
+// A catalogue of 450 items and a save folder of 100 games of 1000 pieces.
+std::shared_ptr<PuzzleConfigVO> hundredGames(const Storage& storage) {
+    auto catalogue = std::make_shared<PuzzleConfigVO>();
     Json::Value items = Json::Value::array();
     for (int i = 0; i < 450; ++i) items.push_back(catalogueItem("pm_" + std::to_string(i))->toJSON());
-    catalogue.parseJSON({{"puzzles", items}, {"version", 3}});
+    catalogue->parseJSON({{"puzzles", items}, {"version", 3}});
     for (int i = 0; i < 100; ++i) {
-        auto g = game(std::to_string(1700000000000 + i), catalogue.puzzles()[(i * 4) % 450]);
+        auto g = game(std::to_string(1700000000000 + i), catalogue->puzzles()[(i * 4) % 450]);
         platform::runtime::Files::writeText(storage.folder / "save" / (g->id() + ".json"), Json::write(g->toJSON()));
     }
+    return catalogue;
+}
+
+// Cold, as at start-up: every file is read and parsed.
+void BM_ScanOf100Games(benchmark::State& state) {
+    Storage storage;
+    const auto catalogue = hundredGames(storage);
     for (auto _ : state) {
-        auto list = Config::scanSaveFolder(&catalogue);
+        auto list = Config::scanSaveFolder(catalogue.get());
         if (!list || list->size() != 100) state.SkipWithError("the scan lost games");
         benchmark::DoNotOptimize(list);
     }
 }
 BENCHMARK(BM_ScanOf100Games)->Unit(benchmark::kMillisecond);
+
+// A saved game continued and saved again, through the save service, after the start-up scan.
+void BM_SaveWithRescan100(benchmark::State& state) {
+    Storage storage;
+    platform::wiring::Injector injector;
+    auto config = std::make_shared<Config>();
+    injector.mapValue(config);
+    config->setPuzzleConfigVO(hundredGames(storage));
+    config->rescanSavedGames();
+    SavePuzzleService service;
+    service.inject(injector);
+    auto playing = config->saveFileArray().value().at(42);
+    int tick = 0;
+    for (auto _ : state) {
+        playing->stateVO->time = std::to_string(++tick);
+        service.writeSave(playing);
+    }
+    if (config->saveFileArray()->size() != 100) state.SkipWithError("the list lost games");
+}
+BENCHMARK(BM_SaveWithRescan100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

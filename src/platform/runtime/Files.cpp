@@ -123,6 +123,29 @@ bool Files::createDirectories(const fs::path& path) {
     return !ec && fs::is_directory(path, ec);
 }
 
+std::optional<FileStamp> Files::stamp(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+bool Files::isTemporaryFileName(const std::string& name) {
+    return name.size() > 12 && name.starts_with('.') && name.ends_with(".tmp");
+}
+
+int Files::removeTemporaryFiles(const fs::path& folder, fs::file_time_type before) {
+    int removed = 0;
+    for (const auto& entry : listDirectory(folder)) {
+        if (entry.isDirectory || !isTemporaryFileName(entry.name)) continue;
+        std::error_code ec;
+        const auto path = folder / entry.name;
+        const auto changed = fs::last_write_time(path, ec);
+        if (!ec && changed < before && fs::remove(path, ec)) ++removed;
+    }
+    return removed;
+}
+
 bool Files::remove(const fs::path& path) {
     std::error_code ec;
     const auto removed = fs::remove_all(path, ec);

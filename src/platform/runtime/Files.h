@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/DirEntry.h"
+#include "platform/runtime/FileStamp.h"
 #include "platform/runtime/MainQueue.h"
 
 namespace platform::runtime {
@@ -32,6 +33,13 @@ public:
     // Sorted by name; empty when the folder is missing.
     static std::vector<DirEntry> listDirectory(const std::filesystem::path& path);
     static bool createDirectories(const std::filesystem::path& path);
+    // The stamp of a regular file; nullopt for anything else or a missing path.
+    static std::optional<FileStamp> stamp(const std::filesystem::path& path);
+    // Removes the temporary files that writes into `folder` left behind when they were cut
+    // off, those last changed before `before` (a write still running is newer); the count.
+    static int removeTemporaryFiles(const std::filesystem::path& folder, std::filesystem::file_time_type before);
+    // A temporary file of an atomic write: "." + the target's name + ".XXXXXX.tmp".
+    static bool isTemporaryFileName(const std::string& name);
     // Removes a file or a whole folder; false when there was nothing to remove.
     static bool remove(const std::filesystem::path& path);
     // Removes like remove(), on a later turn of the queue: `done` runs on a drain

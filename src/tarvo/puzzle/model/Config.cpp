@@ -8,8 +8,6 @@
 #include "tarvo/puzzle/enum/LevelConstants.h"
 #include "tarvo/puzzle/enum/LocalesConstants.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
-#include "tarvo/puzzle/model/services/SaveFileReader.h"
-#include "tarvo/puzzle/model/services/parser/Parser.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
@@ -91,8 +89,11 @@ void Config::buildGetSavedFiles() {
 }
 
 void Config::rescanSavedGames() {
-    if (savedGamesScanner)
-        if (auto list = savedGamesScanner(_puzzleConfigVO.get())) _saveFileArray = std::move(list);
+    if (auto list = _savedGames.scan(_puzzleConfigVO.get())) _saveFileArray = std::move(list);
+}
+
+void Config::savedGameWritten(const std::shared_ptr<SelectedPuzzleVO>& game, const std::filesystem::path& replaced) {
+    _saveFileArray = _savedGames.written(game, replaced, _puzzleConfigVO.get());
 }
 
 std::string Config::getTextById(std::string_view id) const {
@@ -161,52 +162,7 @@ std::optional<SettingsVO> Config::readSettingsFile() {
 }
 
 std::optional<Config::SaveFileList> Config::scanSaveFolder(const PuzzleConfigVO* catalogue) {
-    const auto folder = platform::runtime::Directories::storageDirectory() / FileConstants::SAVE_DIRECTORY;
-    if (!Files::isDirectory(folder)) return std::nullopt;
-    SaveFileList list;
-    for (const auto& entry : Files::listDirectory(folder)) {
-        const std::string& name = entry.name;
-        // A write that never finished leaves its temporary file behind.
-        const bool temporary = name.starts_with('.') && name.ends_with(".tmp");
-        if (entry.isDirectory || name == ".DS_Store" || temporary) continue;
-        if (auto game = readSavedGame(folder / name, catalogue)) list.push_back(std::move(game));
-    }
-    return list;
-}
-
-std::shared_ptr<SelectedPuzzleVO> Config::readSavedGame(const std::filesystem::path& file,
-                                                        const PuzzleConfigVO* catalogue) {
-    const std::string name = file.filename().string();
-    auto text = Files::readText(file);
-    auto parsed = text ? SaveFileReader::parse(*text) : std::nullopt;
-    const Json::Value* item = parsed ? Json::object(parsed->object, "puzzleItemVO") : nullptr;
-    if (!item || !Json::object(parsed->object, "stateVO")) {
-        trace("Config :: readSavedGame :: skipped " + name + ", not a saved game");
-        return nullptr;
-    }
-    auto game = std::make_shared<SelectedPuzzleVO>();
-    game->parseStateVOonlyForSavedGame(parsed->object);
-    game->stateVO->pieces = std::move(parsed->pieces);
-    if (!SelectedPuzzleVO::isValidId(game->storedId())) {
-        trace("Config :: readSavedGame :: skipped " + name + ", its id is not one of ours");
-        return nullptr;
-    }
-    // Files of this system hold "image"; theirs get the catalogue's current record.
-    if (item->contains("image") && catalogue) {
-        const std::string id = JsonFieldUtil::text(*item, "storeKitProductID");
-        for (const auto& record : catalogue->puzzles())
-            if (record->storeKitProductID == id) {
-                game->puzzleItemVO = record;
-                break;
-            }
-    }
-    if (!game->puzzleItemVO) game->puzzleItemVO = Parser::parseJSON<PuzzleItemVO>(*item);
-    if (!game->puzzleItemVO) {
-        trace("Config :: readSavedGame :: skipped " + name + ", its puzzle has no titles to show");
-        return nullptr;
-    }
-    game->sourceFile = file;
-    return game;
+    return SavedGamesFolder().scan(catalogue);
 }
 
 }  // namespace tarvo::puzzle

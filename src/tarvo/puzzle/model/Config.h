@@ -13,6 +13,7 @@
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/LocalesDocument.h"
+#include "tarvo/puzzle/model/services/SavedGamesFolder.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/model/vo/SettingsVO.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
@@ -32,8 +33,6 @@ public:
     using SaveFileList = std::vector<std::shared_ptr<SelectedPuzzleVO>>;
     // nullopt: there is no (readable) settings file.
     using SettingsReader = std::function<std::optional<SettingsVO>()>;
-    // nullopt: there is no save folder, and the list stays as it was.
-    using SavedGamesScanner = std::function<std::optional<SaveFileList>(const PuzzleConfigVO* catalogue)>;
 
     Config();
     ~Config();
@@ -54,8 +53,12 @@ public:
     void buildPuzzleSettings();
     // Scans the saved games against the current catalogue and reports "savedFilesLoaded".
     void buildGetSavedFiles();
-    // The same scan without a report: after a save or a delete.
+    // The same scan without a report: after a delete. Files that did not change keep their
+    // entries unread.
     void rescanSavedGames();
+    // After SavePuzzleService wrote `game` to its sourceFile, replacing `replaced` (empty,
+    // or the file it was read from): that one entry is updated, and it is the game itself.
+    void savedGameWritten(const std::shared_ptr<SelectedPuzzleVO>& game, const std::filesystem::path& replaced);
 
     // The text of that id in the current locale (the last entry of the id wins), or a
     // text that names the missing id.
@@ -88,21 +91,14 @@ public:
     bool checkIfNewVersionAvailable();
     platform::wiring::Signal<bool> versionCheckedSignal;
 
-    // The two steps that read the settings file and scan the save folder.
+    // The step that reads the settings file.
     SettingsReader settingsReader = readSettingsFile;
-    SavedGamesScanner savedGamesScanner = scanSaveFolder;
     // storage/config/config.json, read by SettingsVO::parseJSON: an empty text stands for
     // a value the file does not set, which takes its default. A file that is not a JSON
     // object counts as missing.
     static std::optional<SettingsVO> readSettingsFile();
-    // storage/save: every file but folders, ".DS_Store" and the temporary files of
-    // unfinished writes, each re-linked to the catalogue's record of its puzzle (a puzzle
-    // the catalogue lacks keeps the item of its file). Files that are not saved games, or
-    // whose id could not name their file again, are skipped with a trace line.
+    // A scan of storage/save that knows no earlier one (see SavedGamesFolder::scan).
     static std::optional<SaveFileList> scanSaveFolder(const PuzzleConfigVO* catalogue);
-    // One saved-game file; null (with a trace line) when it is not a usable saved game.
-    static std::shared_ptr<SelectedPuzzleVO> readSavedGame(const std::filesystem::path& file,
-                                                           const PuzzleConfigVO* catalogue);
 
 private:
     void onPuzzleConfigLoaded(std::shared_ptr<PuzzleConfigVO> record);
@@ -115,6 +111,7 @@ private:
     std::string _background;
     std::shared_ptr<PuzzleConfigVO> _puzzleConfigVO;
     std::optional<SaveFileList> _saveFileArray;
+    SavedGamesFolder _savedGames;
     bool _inited = false;
 
     std::unique_ptr<PuzzlePackService> _puzzlePackService;

@@ -2,132 +2,83 @@
 
 #include <string>
 
+#include "platform/runtime/JsonDom.h"
+
 namespace tarvo::puzzle {
 
 using platform::runtime::Json;
+using platform::runtime::JsonDom;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
 namespace {
 
-// Builds the tree with the library's own builder, except inside "stateVO"."pieces".
-class Handler {
-public:
-    using J = Json::Value;
+// One entry of "pieces", read as PieceStateVO::fromJSON reads its tree.
+PieceStateVO readPiece(element entry) {
+    PieceStateVO piece;
+    simdjson::dom::object fields;
+    if (entry.get_object().get(fields) != simdjson::SUCCESS) return piece;
+    for (const auto field : fields) {
+        const element value = field.value;
+        const element_type type = value.type();
+        const bool number = type == element_type::INT64 || type == element_type::UINT64 || type == element_type::DOUBLE;
+        // An integer that fits an int; a float or a larger integer is no id.
+        std::optional<int> id;
+        if (type == element_type::INT64) id = PieceStateVO::toId(std::int64_t{value.get_int64().value_unsafe()});
+        if (type == element_type::UINT64) id = PieceStateVO::toId(std::uint64_t{value.get_uint64().value_unsafe()});
+        const std::string_view key = field.key;
+        // A repeated key counts with its last value, as in the tree.
+        if (key == "x") piece.x = number ? value.get_double().value_unsafe() : 0;
+        else if (key == "y") piece.y = number ? value.get_double().value_unsafe() : 0;
+        else if (key == "rotation") piece.rotation = number ? value.get_double().value_unsafe() : 0;
+        else if (key == "inTray") piece.inTray = type == element_type::BOOL && value.get_bool().value_unsafe();
+        else if (key == "id") piece.id = id.value_or(0);
+        else if (key == "clusterId") piece.clusterId = id.value_or(-1);
+    }
+    return piece;
+}
 
-    explicit Handler(SaveFileReader::Result& result) : _tree(result.object, false), _pieces(result.pieces) {}
-
-    bool null() { return inPieces() ? scalar() : _tree.null(); }
-    bool boolean(bool v) {
-        if (!inPieces()) return _tree.boolean(v);
-        if (atPieceField() && _key == "inTray") _piece.inTray = v;
-        return scalar();
-    }
-    bool number_integer(J::number_integer_t v) {
-        return inPieces() ? number(static_cast<double>(v), PieceStateVO::toId(std::int64_t{v})) : _tree.number_integer(v);
-    }
-    bool number_unsigned(J::number_unsigned_t v) {
-        return inPieces() ? number(static_cast<double>(v), PieceStateVO::toId(std::uint64_t{v})) : _tree.number_unsigned(v);
-    }
-    bool number_float(J::number_float_t v, const J::string_t& s) {
-        return inPieces() ? number(v, std::nullopt) : _tree.number_float(v, s);
-    }
-    bool string(J::string_t& v) { return inPieces() ? scalar() : _tree.string(v); }
-    bool binary(J::binary_t& v) { return inPieces() ? scalar() : _tree.binary(v); }
-    bool key(J::string_t& v) {
-        if (inPieces()) {
-            _key = v;
-            return true;
+// "stateVO" as a tree with an empty "pieces" list, the entries going into `pieces`.
+Json::Value readState(element state, std::vector<PieceStateVO>& pieces) {
+    pieces.clear();
+    simdjson::dom::object fields;
+    if (state.get_object().get(fields) != simdjson::SUCCESS) return JsonDom::toValue(state);
+    Json::Value o = Json::Value::object();
+    for (const auto field : fields) {
+        std::string key(field.key);
+        simdjson::dom::array entries;
+        if (key != "pieces" || field.value.get_array().get(entries) != simdjson::SUCCESS) {
+            if (key == "pieces") pieces.clear();
+            o[key] = JsonDom::toValue(field.value);
+            continue;
         }
-        _pendingKey = v;
-        return _tree.key(v);
+        pieces.clear();
+        pieces.reserve(entries.size());
+        for (const auto entry : entries) pieces.push_back(readPiece(entry));
+        o[key] = Json::Value::array();
     }
-
-    bool start_object(std::size_t n) {
-        if (inPieces()) {
-            if (++_level == 1) _piece = {};
-            return true;
-        }
-        open();
-        return _tree.start_object(n);
-    }
-    bool end_object() {
-        if (inPieces()) {
-            if (--_level == 0) _pieces.push_back(_piece);
-            return true;
-        }
-        close();
-        return _tree.end_object();
-    }
-    bool start_array(std::size_t n) {
-        if (inPieces()) {
-            if (_level == 0) _pieces.emplace_back();  // a list is no piece entry
-            ++_level;
-            return true;
-        }
-        const bool pieces = _keys.size() == 2 && _keys[1] == "stateVO" && _pendingKey == "pieces";
-        open();
-        if (!_tree.start_array(n)) return false;
-        if (pieces) _piecesOpen = true;
-        return true;
-    }
-    bool end_array() {
-        if (inPieces() && _level > 0) {
-            --_level;
-            return true;
-        }
-        _piecesOpen = false;
-        close();
-        return _tree.end_array();
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
-private:
-    bool inPieces() const { return _piecesOpen; }
-    // Values directly in an entry; inside a list entry they only touch a piece that is
-    // never stored.
-    bool atPieceField() const { return _level == 1; }
-    // An entry that is not an object reads as a default piece.
-    bool scalar() {
-        if (_level == 0) _pieces.emplace_back();
-        return true;
-    }
-    // `id`: the number as an id, when it is an integer that fits.
-    bool number(double v, std::optional<int> id) {
-        if (!atPieceField()) return scalar();
-        if (_key == "x") _piece.x = v;
-        else if (_key == "y") _piece.y = v;
-        else if (_key == "rotation") _piece.rotation = v;
-        else if (id && _key == "id") _piece.id = *id;
-        else if (id && _key == "clusterId") _piece.clusterId = *id;
-        return true;
-    }
-    void open() {
-        _keys.push_back(std::move(_pendingKey));
-        _pendingKey.clear();
-    }
-    void close() {
-        if (!_keys.empty()) _keys.pop_back();
-        _pendingKey.clear();
-    }
-
-    nlohmann::detail::json_sax_dom_parser<J> _tree;
-    std::vector<PieceStateVO>& _pieces;
-    // The key each open container of the tree was opened under ("" for the root and list entries).
-    std::vector<std::string> _keys;
-    std::string _pendingKey;
-    bool _piecesOpen = false;
-    // Containers open inside the pieces list: 1 inside an entry.
-    int _level = 0;
-    std::string _key;
-    PieceStateVO _piece;
-};
+    return o;
+}
 
 }  // namespace
 
 std::optional<SaveFileReader::Result> SaveFileReader::parse(std::string_view text) {
+    // One parser for every file of a scan: it keeps its buffers between documents.
+    thread_local simdjson::dom::parser parser;
+    const auto root = JsonDom::parse(parser, text);
+    if (!root) return std::nullopt;
     Result result;
-    Handler handler(result);
-    if (!Json::Value::sax_parse(text, &handler, nlohmann::detail::input_format_t::json, true, false)) return std::nullopt;
+    simdjson::dom::object fields;
+    if (root->get_object().get(fields) != simdjson::SUCCESS) {
+        result.object = JsonDom::toValue(*root);
+        return result;
+    }
+    result.object = Json::Value::object();
+    for (const auto field : fields) {
+        std::string key(field.key);
+        if (key == "stateVO") result.object[key] = readState(field.value, result.pieces);
+        else result.object[key] = JsonDom::toValue(field.value);
+    }
     return result;
 }
 

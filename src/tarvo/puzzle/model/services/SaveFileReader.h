@@ -9,9 +9,10 @@
 
 namespace tarvo::puzzle {
 
-// Parses the text of a saved-game file. The piece entries, nearly all of a file, go
-// straight into their records instead of into the JSON tree: a scan parses every file of
-// the save folder, and the tree is what would make it slow.
+// Parses the text of a saved-game file with the fast reader of JSON that is only read.
+// The piece entries, nearly all of a file, go straight into their records instead of into
+// the JSON tree: a cold scan parses every file of the save folder, and the tree is what
+// would make it slow.
 struct SaveFileReader {
     struct Result {
         // The file's JSON with an empty "stateVO"."pieces" list.

@@ -28,8 +28,9 @@ void SavePuzzleService::writeSave(const std::shared_ptr<SelectedPuzzleVO>& game)
         return;
     }
     const auto previous = std::exchange(game->sourceFile, target);
-    if (!previous.empty() && previous != target && isInSaveFolder(previous)) Files::remove(previous);
-    _config->rescanSavedGames();
+    const bool moved = !previous.empty() && previous != target && isInSaveFolder(previous);
+    if (moved) Files::remove(previous);
+    _config->savedGameWritten(game, moved ? previous : std::filesystem::path());
 }
 
 std::filesystem::path SavePuzzleService::saveFolder() {

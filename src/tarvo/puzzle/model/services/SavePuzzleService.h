@@ -12,13 +12,13 @@ namespace tarvo::puzzle {
 class Config;
 
 // Writes single-player games to the save folder, one file per game, then has Config
-// rescan the folder.
+// update that game's entry of the saved-game list (no scan of the folder).
 class SavePuzzleService {
 public:
     void inject(platform::wiring::Injector& injector);
 
-    // Replaces save/<id>.json with the game's JSON (a new game gets its id here) and
-    // rescans. A game whose id is not one of ours is refused with a trace line; a game
+    // Replaces save/<id>.json with the game's JSON (a new game gets its id here); the game
+    // itself is then its file's entry in Config.saveFileArray. A game whose id is not one of ours is refused with a trace line; a game
     // read from a file of another name moves to its own file.
     void writeSave(const std::shared_ptr<SelectedPuzzleVO>& game);
 

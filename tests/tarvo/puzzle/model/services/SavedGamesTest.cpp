@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "tarvo/puzzle/model/SavedGamesFixture.h"
@@ -84,14 +85,17 @@ TEST_F(SavedGames, ASaveWritesTheWholeGameUnderItsFirstReadIdAndListsItRelinked)
 
     ASSERT_EQ(listedIds(), std::vector<std::string>{id});
     auto entry = listed(id);
-    EXPECT_NE(entry, game);                                // read back from the file
+    EXPECT_EQ(entry, game);                                // the game itself, not a copy
     EXPECT_EQ(entry->puzzleItemVO, catalogueItem("b"));    // the catalogue's own record, not the copy
-    EXPECT_EQ(entry->stateVO->pieces, game->stateVO->pieces);
-    EXPECT_EQ(entry->stateVO->difficulty, "4");
-    EXPECT_TRUE(entry->stateVO->isRotation);
-    EXPECT_TRUE(entry->stateVO->borderSnapping);
-    EXPECT_DOUBLE_EQ(entry->stateVO->percentageComplete, 0.25);
     EXPECT_EQ(entry->sourceFile, saveFile(id));
+    // What the next start reads from the file.
+    auto read = Config::scanSaveFolder(config->puzzleConfigVO().get()).value();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->stateVO->pieces, game->stateVO->pieces);
+    EXPECT_EQ(read[0]->stateVO->difficulty, "4");
+    EXPECT_TRUE(read[0]->stateVO->isRotation);
+    EXPECT_TRUE(read[0]->stateVO->borderSnapping);
+    EXPECT_DOUBLE_EQ(read[0]->stateVO->percentageComplete, 0.25);
 
     // A later save keeps the id and replaces the one file whole.
     game->stateVO->time = "75";
@@ -102,6 +106,59 @@ TEST_F(SavedGames, ASaveWritesTheWholeGameUnderItsFirstReadIdAndListsItRelinked)
     ASSERT_EQ(listedIds(), std::vector<std::string>{id});
     EXPECT_EQ(listed(id)->stateVO->time, "75");
     EXPECT_EQ(listed(id)->stateVO->pieces.size(), 3u);
+}
+
+TEST_F(SavedGames, EntriesKeepTheirInstancesAcrossSavesAndRescansMatchedByTheirFile) {
+    writeGame("100.json", test::makeGame("100", ownItem("a", "Old title")));
+    writeGame("200.json", test::makeGame("200", ownItem("b", "Old title")));
+    startWith({"a", "b"});
+    auto shown = listed("100");
+    ASSERT_TRUE(shown);
+
+    // The library hands its entry to the game screen, which plays it and saves it.
+    dispatch<SettingsUpdateSignal>(shown);
+    auto playing = injector.getInstance<SettingsModel>()->selectedPuzzleVO;
+    ASSERT_EQ(playing, shown);
+    playing->stateVO->time = "999";
+    dispatch<SavePuzzleSignal>(playing);
+    EXPECT_EQ(listed("100"), shown);
+    EXPECT_EQ(listed("100")->stateVO->time, "999");
+
+    // A delete, a catalogue delivery and a rescan keep it too; a new catalogue re-links it.
+    dispatch<DeletePuzzleSignal>(std::string("200"));
+    drain();
+    EXPECT_EQ(listedIds(), std::vector<std::string>{"100"});
+    EXPECT_EQ(listed("100"), shown);
+    config->buildPuzzleSettings();
+    http->respondToUrl(test::kCatalogueUrl, test::completed(test::serverReply(2, {test::serverItem("a")})));
+    drain();
+    EXPECT_EQ(listed("100"), shown);
+    EXPECT_EQ(shown->puzzleItemVO, catalogueItem("a"));
+
+    // A new game is its own entry from its first save on.
+    auto fresh = test::makeGame("", catalogueItem("a"));
+    dispatch<SavePuzzleSignal>(fresh);
+    EXPECT_EQ(listed(fresh->storedId()), fresh);
+
+    // A file that changed on disk is read again into the same entry; one whose size and
+    // time did not change is not read again.
+    auto changed = test::makeGame("100", catalogueItem("a"), 6, "12");
+    writeGame("100.json", changed);
+    config->rescanSavedGames();
+    EXPECT_EQ(listed("100"), shown);
+    EXPECT_EQ(shown->stateVO->time, "12");
+    EXPECT_EQ(shown->stateVO->pieces.size(), 6u);
+    const auto file = saveFile("100");
+    const auto written = fs::last_write_time(file);
+    std::string text = Files::readText(file).value();
+    text.replace(text.find("\"time\":\"12\""), 11, "\"time\":\"34\"");
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace << text;
+    }
+    fs::last_write_time(file, written);
+    config->rescanSavedGames();
+    EXPECT_EQ(shown->stateVO->time, "12");
 }
 
 TEST_F(SavedGames, TheScanTakesOnlySavedGamesAndKeepsTheItemOfAPuzzleGoneFromTheCatalogue) {
