@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 namespace platform::runtime {
@@ -131,7 +132,10 @@ std::optional<FileStamp> Files::stamp(const fs::path& path) {
 }
 
 bool Files::isTemporaryFileName(const std::string& name) {
-    return name.size() > 12 && name.starts_with('.') && name.ends_with(".tmp");
+    // "." + at least one character + "." + six letters or digits + ".tmp"
+    if (name.size() < 13 || !name.starts_with('.') || !name.ends_with(".tmp") || name[name.size() - 11] != '.')
+        return false;
+    return std::all_of(name.end() - 10, name.end() - 4, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 int Files::removeTemporaryFiles(const fs::path& folder, fs::file_time_type before) {

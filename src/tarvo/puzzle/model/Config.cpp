@@ -44,6 +44,15 @@ void Config::init() {
         return;
     }
     _inited = true;
+    // Every folder the app writes into: the save and picture folders, and those of the
+    // catalogue cache and the settings file.
+    const auto storage = platform::runtime::Directories::storageDirectory();
+    for (const auto& folder :
+         {storage / FileConstants::SAVE_DIRECTORY, storage / FileConstants::CACHE_DIRECTORY,
+          (storage / FileConstants::CONFIG_SAVED_PUZZLE).parent_path(), (storage / FileConstants::APP_SETTINGS).parent_path()})
+        if (const int removed = Files::removeTemporaryFiles(folder, _runStart))
+            trace("Config :: init :: removed " + std::to_string(removed) + " files of unfinished writes from " +
+                  folder.string());
     buildLocales();
     buildAppSettings();
     buildPuzzleSettings();

@@ -43,8 +43,9 @@ public:
     // and NativeAlert when they are mapped.
     void inject(platform::wiring::Injector& injector);
 
-    // The first call runs the load chain; every later one reports "savedFilesLoaded",
-    // and so "configLoadComplete", before it returns.
+    // The first call removes the temporary files that writes cut off in an earlier run
+    // left in the folders the app writes into, then runs the load chain; every later one
+    // reports "savedFilesLoaded", and so "configLoadComplete", before it returns.
     void init();
     // Parses the locales document once; later calls keep the first document.
     void buildLocales(std::string_view document = LocalesDocument::text());
@@ -113,6 +114,8 @@ private:
     std::optional<SaveFileList> _saveFileArray;
     SavedGamesFolder _savedGames;
     bool _inited = false;
+    // When this run's Config was made: temporary files older than that are left-overs.
+    std::filesystem::file_time_type _runStart = std::filesystem::file_time_type::clock::now();
 
     std::unique_ptr<PuzzlePackService> _puzzlePackService;
     platform::wiring::Connection _catalogueConnection;

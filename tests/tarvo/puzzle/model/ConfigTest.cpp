@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "platform/wiring/CommandMap.h"
 #include "platform/wiring/Connection.h"
@@ -158,6 +160,25 @@ TEST_F(ConfigTest, FirstInitRunsTheChainAndLaterOnesAnswerAtOnce) {
     config->init();
     EXPECT_EQ(stages, (std::vector<std::string>{"configLoadComplete", "savedFilesLoaded"}));
     EXPECT_TRUE(http->pending().empty());
+}
+
+TEST_F(ConfigTest, StartUpRemovesWhatWritesCutOffInEarlierRunsLeftBehind) {
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string leftOver[] = {"save/.1700.json.Ab12Cd.tmp", "cache/.0123abcd.AAAAAA.tmp",
+                                    "content/.content.txt.x1y2z3.tmp", "config/.config.json.qwerty.tmp"};
+    const std::string kept[] = {"save/1700.json", "cache/0123abcd", "save/.hidden.tmp", "cache/notes.tmp",
+                                "save/.abc.d-e+fg.tmp"};
+    for (const auto& name : leftOver) writeStorage(name, "{\"id\":");
+    for (const auto& name : kept) writeStorage(name, "{}");
+    for (const auto& name : leftOver) std::filesystem::last_write_time(storage / name, anHourAgo);
+    for (const auto& name : kept) std::filesystem::last_write_time(storage / name, anHourAgo);
+    // A write of this run that is still going on.
+    writeStorage("cache/.fedcba98.BBBBBB.tmp", "{");
+
+    config->init();
+    for (const auto& name : leftOver) EXPECT_FALSE(std::filesystem::exists(storage / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(storage / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(storage / "cache/.fedcba98.BBBBBB.tmp"));
 }
 
 TEST_F(ConfigTest, EveryDeliveryReplacesTheCatalogueAndRescansSavedGames) {
