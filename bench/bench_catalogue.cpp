@@ -1,12 +1,14 @@
 // The catalogue's way from the server's reply to the delivered record, for 500 items
 // (450 puzzles and 50 packs of four, half of whose puzzles the server also lists):
 // reading the reply and the cache, merging them and building the records with the pack
-// expansion (target: at most 20 ms), writing the cache, and the whole full load.
+// expansion (target: at most 12 ms; the cache is read with the fast reader, the reply is
+// a tree the merge moves from), writing the cache, and the whole full load.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/runtime/Json.h"
+#include "platform/runtime/JsonDom.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
 
@@ -45,7 +47,9 @@ Json::Value item(const std::string& id) {
 struct Catalogue {
     std::string replyText;
     Json::Value reply;
-    Json::Value cached;
+    std::string cacheText;
+    simdjson::dom::parser cacheParser;
+    simdjson::dom::element cached;
 
     Catalogue() {
         Json::Value list = Json::Value::array();
@@ -60,8 +64,9 @@ struct Catalogue {
         replyText = Json::write({{"puzzles_and_packs", list}, {"version", 12}});
         reply = Json::parse(replyText).value();
         PuzzleConfigVO previous;
-        previous.parseJSON(PuzzlePackService::merge(reply, std::nullopt));
-        cached = previous.toJSON();
+        previous.parseJSON(PuzzlePackService::merge(reply, nullptr));
+        cacheText = Json::write(previous.toJSON());
+        cached = platform::runtime::JsonDom::parse(cacheParser, cacheText).value();  // as the client reads its cache
     }
 };
 
@@ -77,21 +82,21 @@ void BM_ReadReply(benchmark::State& state) {
 BENCHMARK(BM_ReadReply)->Unit(benchmark::kMillisecond);
 
 void BM_ReadCache(benchmark::State& state) {
-    const std::string cacheText = Json::write(catalogue().cached);
-    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(cacheText));
+    const std::string& cacheText = catalogue().cacheText;
+    simdjson::dom::parser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(platform::runtime::JsonDom::parse(parser, cacheText));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * cacheText.size()));
 }
 BENCHMARK(BM_ReadCache)->Unit(benchmark::kMillisecond);
 
-// The target: at most 20 ms.
+// The target: at most 12 ms.
 void BM_MergeAndRecordsWithPackExpansion(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Json::Value reply = catalogue().reply;
-        Json::Value cached = catalogue().cached;
         state.ResumeTiming();
         PuzzleConfigVO record;
-        record.parseJSON(PuzzlePackService::merge(std::move(reply), std::move(cached)));
+        record.parseJSON(PuzzlePackService::merge(std::move(reply), &catalogue().cached));
         benchmark::DoNotOptimize(record.puzzles().size());
     }
 }
@@ -99,17 +104,19 @@ BENCHMARK(BM_MergeAndRecordsWithPackExpansion)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCache(benchmark::State& state) {
     PuzzleConfigVO record;
-    record.parseJSON(catalogue().cached);
+    record.parseJSON(PuzzlePackService::cachedCatalogue(catalogue().cached));
     for (auto _ : state) benchmark::DoNotOptimize(Json::write(record.toJSON()));
 }
 BENCHMARK(BM_WriteCache)->Unit(benchmark::kMillisecond);
 
 // Everything a successful full load does besides waiting for the network and the disk.
 void BM_FullLoad(benchmark::State& state) {
-    const std::string cacheText = Json::write(catalogue().cached);
+    const std::string& cacheText = catalogue().cacheText;
+    simdjson::dom::parser parser;
     for (auto _ : state) {
         PuzzleConfigVO record;
-        record.parseJSON(PuzzlePackService::merge(*Json::parse(catalogue().replyText), Json::parse(cacheText)));
+        const auto cached = platform::runtime::JsonDom::parse(parser, cacheText).value();
+        record.parseJSON(PuzzlePackService::merge(*Json::parse(catalogue().replyText), &cached));
         benchmark::DoNotOptimize(Json::write(record.toJSON()));
     }
 }

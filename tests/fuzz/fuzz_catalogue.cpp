@@ -17,6 +17,7 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/JsonDom.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/model/services/parser/Parser.h"
@@ -51,7 +52,8 @@ void parseAndCheck(const Json::Value& value) {
 
 void readCacheFile(const std::string& text) {
     platform::runtime::Files::writeText(PuzzlePackService::cachePath(), text);
-    if (auto cached = PuzzlePackService::readCache()) parseAndCheck(*cached);
+    simdjson::dom::parser parser;
+    if (auto cached = PuzzlePackService::readCache(parser)) parseAndCheck(PuzzlePackService::cachedCatalogue(*cached));
 }
 
 }  // namespace
@@ -81,9 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case kMerge: {
         const auto nul = payload.find('\0');
         auto server = Json::parse(std::string_view(payload).substr(0, nul));
-        const auto cached = nul == std::string::npos ? std::nullopt : Json::parse(std::string_view(payload).substr(nul + 1));
-        if (server && server->is_object() && (!cached || cached->is_object()))
-            parseAndCheck(PuzzlePackService::merge(std::move(*server), cached));
+        // The cache is read as the client reads it.
+        simdjson::dom::parser parser;
+        const auto cached = nul == std::string::npos
+                                ? std::nullopt
+                                : platform::runtime::JsonDom::parse(parser, std::string_view(payload).substr(nul + 1));
+        if (server && server->is_object() && (!cached || cached->type() == simdjson::dom::element_type::OBJECT))
+            parseAndCheck(PuzzlePackService::merge(std::move(*server), cached ? &*cached : nullptr));
         break;
     }
     case kPlainCache:

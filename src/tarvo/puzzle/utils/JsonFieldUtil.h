@@ -18,6 +18,11 @@ struct JsonFieldUtil {
     // ever handed to a loader.
     static std::string pictureAddress(const platform::runtime::Json::Value& o, std::string_view key,
                                       std::string_view owner);
+    // The same two, moving the text out of `o` (left empty there): for a tree that is
+    // read once and then dropped, such as a merged catalogue.
+    static std::string takeText(platform::runtime::Json::Value& o, std::string_view key);
+    static std::string takePictureAddress(platform::runtime::Json::Value& o, std::string_view key,
+                                          std::string_view owner);
 };
 
 }  // namespace tarvo::puzzle

@@ -247,9 +247,7 @@ TEST_F(ConfigTest, AssigningTheCatalogueAlwaysAnnouncesAndWritesTheCache) {
     record->puzzles()[0]->isLocked = true;
     config->setPuzzleConfigVO(record);  // the record already held
     EXPECT_EQ(changes, 1);
-    auto cached = PuzzlePackService::readCache();
-    ASSERT_TRUE(cached);
-    EXPECT_EQ(*cached, record->toJSON());
+    EXPECT_EQ(Json::parse(platform::runtime::Files::readText(cacheFile()).value_or("")), record->toJSON());
 
     config->setPuzzleConfigVO(record);
     EXPECT_EQ(changes, 2);

@@ -8,6 +8,7 @@
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/JsonDom.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/enum/FileConstants.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
@@ -30,9 +31,10 @@ std::string contentServer() {
     return base;
 }
 
-std::shared_ptr<PuzzleConfigVO> parseCatalogue(const Json::Value& o) {
+// The tree is dropped after: its texts move into the record.
+std::shared_ptr<PuzzleConfigVO> parseCatalogue(Json::Value o) {
     auto record = std::make_shared<PuzzleConfigVO>();
-    record->parseJSON(o);
+    record->parseJSON(std::move(o));
     return record;
 }
 }  // namespace
@@ -77,25 +79,28 @@ void PuzzlePackService::onReply(bool versionTest, const HttpResponse& response) 
     auto reply = Json::parse(response.body);
     if (!reply || !reply->is_object()) return onFailure("the reply is not a JSON object");
 
-    auto cached = readCache();
+    simdjson::dom::parser parser;
+    const auto cached = readCache(parser);
     if (versionTest) {
         if (!cached) {
             trace("PuzzlePackService :: onReply :: no cached catalogue to compare with");
             return;
         }
-        signalIsNewVersion.dispatch(Json::number(*cached, "version").value_or(0) <
-                                    Json::number(*reply, "version").value_or(0));
+        double cachedVersion = 0;
+        if (cached->at_key("version").get(cachedVersion) != simdjson::SUCCESS) cachedVersion = 0;
+        signalIsNewVersion.dispatch(cachedVersion < Json::number(*reply, "version").value_or(0));
         return;
     }
-    auto record = parseCatalogue(merge(std::move(*reply), std::move(cached)));
+    auto record = parseCatalogue(merge(std::move(*reply), cached ? &*cached : nullptr));
     savePuzzleConfig(*record);
     signalComplete.dispatch(record);
 }
 
 void PuzzlePackService::onFailure(const std::string& reason) {
     trace("PuzzlePackService :: onFailure :: " + reason);
-    if (auto cached = readCache()) {
-        signalComplete.dispatch(parseCatalogue(*cached));
+    simdjson::dom::parser parser;
+    if (const auto cached = readCache(parser)) {
+        signalComplete.dispatch(parseCatalogue(cachedCatalogue(*cached)));
         return;
     }
     showNoInternetAlert();
@@ -119,7 +124,18 @@ void PuzzlePackService::savePuzzleConfig(const PuzzleConfigVO& record) {
         trace("PuzzlePackService :: savePuzzleConfig :: cannot write " + cachePath().string());
 }
 
-Json::Value PuzzlePackService::merge(Json::Value server, std::optional<Json::Value> cached) {
+namespace {
+// The cached lock state wins when the server says locked; without a lock in the server's
+// item there is none.
+void takeLock(Json::Value& taken, std::optional<Json::Value> locked) {
+    if (locked)
+        taken["isLocked"] = std::move(*locked);
+    else
+        taken.erase("isLocked");
+}
+}  // namespace
+
+Json::Value PuzzlePackService::merge(Json::Value server, const simdjson::dom::element* cached) {
     // The server calls its list "puzzles_and_packs"; the record reads "puzzles".
     if (server.contains("puzzles_and_packs")) {
         server["puzzles"] = std::move(server["puzzles_and_packs"]);
@@ -132,16 +148,23 @@ Json::Value PuzzlePackService::merge(Json::Value server, std::optional<Json::Val
     if (server.contains("version")) result["version"] = server["version"];
     Json::Value& merged = result["puzzles"];
 
-    // The first cached item of each id. Once taken it lives on in the result, where a
-    // repeated server id finds it again (items are moved, not copied: catalogues are big).
+    // The first cached item of each id. The cache is only read: an item taken from it is
+    // the server's item with the keys only the cache has added, and lives on in the
+    // result, where a repeated server id finds it again.
     struct Cached {
-        Json::Value* item;
+        simdjson::dom::object item;
         std::optional<std::size_t> taken;
     };
-    std::unordered_map<std::string, Cached> byId;
-    if (auto it = cached->find("puzzles"); it != cached->end() && it->is_array())
-        for (auto& c : *it)
-            if (c.is_object()) byId.emplace(JsonFieldUtil::text(c, "storeKitProductID"), Cached{&c, std::nullopt});
+    std::unordered_map<std::string_view, Cached> byId;
+    simdjson::dom::array cachedItems;
+    if (cached->at_key("puzzles").get(cachedItems) == simdjson::SUCCESS)
+        for (const auto entry : cachedItems) {
+            simdjson::dom::object c;
+            if (entry.get_object().get(c) != simdjson::SUCCESS) continue;
+            std::string_view id;
+            if (c.at_key("storeKitProductID").get(id) != simdjson::SUCCESS) id = {};
+            byId.emplace(id, Cached{c, std::nullopt});
+        }
 
     auto list = server.find("puzzles");
     if (list == server.end() || !list->is_array()) return result;
@@ -151,30 +174,49 @@ Json::Value PuzzlePackService::merge(Json::Value server, std::optional<Json::Val
             merged.push_back(std::move(s));
             continue;
         }
-        Json::Value& c = found->second.taken ? merged[*found->second.taken] : *found->second.item;
-        std::optional<Json::Value> locked;
-        if (const auto sLocked = s.find("isLocked"); sLocked != s.end()) {
-            if (*sLocked == true) {
+        const auto sLocked = s.find("isLocked");
+        const bool serverLocks = sLocked != s.end() && *sLocked == true;
+        if (found->second.taken) {
+            // The same id listed again: the item taken before is the cached one now.
+            Json::Value& c = merged[*found->second.taken];
+            std::optional<Json::Value> locked;
+            if (serverLocks) {
                 if (const auto cLocked = c.find("isLocked"); cLocked != c.end()) locked = *cLocked;
-            } else {
+            } else if (sLocked != s.end()) {
                 locked = *sLocked;
             }
-        }
-        const bool cHasAll = std::all_of(s.items().begin(), s.items().end(),
-                                         [&c](const auto& key) { return c.contains(key.key()); });
-        Json::Value& taken = cHasAll ? c : s;
-        if (cHasAll)
+            const bool cHasAll = std::all_of(s.items().begin(), s.items().end(),
+                                             [&c](const auto& key) { return c.contains(key.key()); });
+            if (!cHasAll) {
+                takeLock(s, std::move(locked));
+                merged.push_back(std::move(s));
+                continue;
+            }
             for (auto& [key, value] : s.items()) c[key] = std::move(value);
-        if (locked)
-            taken["isLocked"] = std::move(*locked);
-        else
-            taken.erase("isLocked");
-        if (cHasAll && found->second.taken) {
-            merged.push_back(c);  // the same item listed again
-        } else {
-            if (cHasAll) found->second.taken = merged.size();
-            merged.push_back(std::move(taken));
+            takeLock(c, std::move(locked));
+            merged.push_back(c);
+            continue;
         }
+        const simdjson::dom::object& c = found->second.item;
+        std::optional<Json::Value> locked;
+        simdjson::dom::element cLocked;
+        if (serverLocks) {
+            if (c.at_key("isLocked").get(cLocked) == simdjson::SUCCESS) locked = platform::runtime::JsonDom::toValue(cLocked);
+        } else if (sLocked != s.end()) {
+            locked = *sLocked;
+        }
+        simdjson::dom::element unused;
+        const bool cHasAll = std::all_of(s.items().begin(), s.items().end(), [&](const auto& key) {
+            return c.at_key(key.key()).get(unused) == simdjson::SUCCESS;
+        });
+        if (cHasAll) {
+            // Keys the server stopped sending keep their cached value.
+            for (const auto field : c)
+                if (!s.contains(field.key)) s[std::string(field.key)] = platform::runtime::JsonDom::toValue(field.value);
+            found->second.taken = merged.size();
+        }
+        takeLock(s, std::move(locked));
+        merged.push_back(std::move(s));
     }
     return result;
 }
@@ -185,7 +227,7 @@ std::filesystem::path PuzzlePackService::cachePath() {
     return platform::runtime::Directories::storageDirectory() / FileConstants::CONFIG_SAVED_PUZZLE;
 }
 
-std::optional<Json::Value> PuzzlePackService::readCache() {
+std::optional<simdjson::dom::element> PuzzlePackService::readCache(simdjson::dom::parser& parser) {
     const auto path = cachePath();
     auto text = Files::readText(path);
     if (!text) return std::nullopt;
@@ -196,13 +238,23 @@ std::optional<Json::Value> PuzzlePackService::readCache() {
         plain = std::move(text);
     else
         plain = platform::runtime::Cipher(DeploySettings::current().cacheCipherKey).decipherFromHex(*text);
-    std::optional<Json::Value> catalogue;
-    if (plain) catalogue = Json::parse(*plain);
-    if (!catalogue || !catalogue->is_object()) {
+    std::optional<simdjson::dom::element> catalogue;
+    if (plain) catalogue = platform::runtime::JsonDom::parse(parser, *plain);
+    if (!catalogue || catalogue->type() != simdjson::dom::element_type::OBJECT) {
         trace("PuzzlePackService :: readCache :: the cache is not a JSON catalogue, deleted");
         Files::remove(path);
         return std::nullopt;
     }
+    return catalogue;
+}
+
+Json::Value PuzzlePackService::cachedCatalogue(simdjson::dom::element cached) {
+    Json::Value catalogue = Json::Value::object();
+    simdjson::dom::object fields;
+    if (cached.get_object().get(fields) != simdjson::SUCCESS) return catalogue;
+    for (const auto field : fields)
+        if (field.key != "unlockedPuzzles")
+            catalogue[std::string(field.key)] = platform::runtime::JsonDom::toValue(field.value);
     return catalogue;
 }
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/JsonDom.h"
 #include "platform/services/NativeAlert.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
@@ -47,14 +49,19 @@ public:
     // The server's reply merged with the cached catalogue: the server's items in its
     // order, each taking the place of the cached item of the same id when that one has
     // every key the server sends (so keys the server stopped sending keep their cached
-    // value), the cached lock state kept when the server says locked.
+    // value), the cached lock state kept when the server says locked. The cache is only
+    // read (simdjson's document, see readCache).
     static platform::runtime::Json::Value merge(platform::runtime::Json::Value server,
-                                                std::optional<platform::runtime::Json::Value> cached);
+                                                const simdjson::dom::element* cached);
     static std::string catalogueUrl();
     static std::filesystem::path cachePath();
-    // The cached catalogue, plain or in the older enciphered form; a cache that does not
-    // read as JSON is deleted and counts as absent.
-    static std::optional<platform::runtime::Json::Value> readCache();
+    // The cached catalogue, plain or in the older enciphered form, read with the fast
+    // reader into `parser`; a cache that does not read as a JSON object is deleted and
+    // counts as absent.
+    static std::optional<simdjson::dom::element> readCache(simdjson::dom::parser& parser);
+    // The cached catalogue as a tree for the record: every key but "unlockedPuzzles", a
+    // copy of the listed items that readers ignore.
+    static platform::runtime::Json::Value cachedCatalogue(simdjson::dom::element cached);
     // The no-internet alert's title in the device's language.
     static std::string noInternetTitle(const std::string& languageCode);
 

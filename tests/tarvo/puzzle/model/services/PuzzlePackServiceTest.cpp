@@ -78,7 +78,11 @@ TEST_F(PuzzlePackServiceTest, MergeTakesTheServersItemsAndKeepsWhatTheCacheKnows
         serverItem("kept", {{"puzzle_hires", kServer + "new.jpg"}}),
         serverItem(bonus, {{"isLocked", true}}),
     })).value();
-    const Json::Value merged = PuzzlePackService::merge(server, cached);
+    // The client reads its cache with the fast reader.
+    simdjson::dom::parser parser;
+    auto read = [&parser](const Json::Value& tree) { return platform::runtime::JsonDom::parse(parser, Json::write(tree)).value(); };
+    auto cachedDom = read(cached);
+    const Json::Value merged = PuzzlePackService::merge(server, &cachedDom);
 
     EXPECT_EQ(merged["version"], 2);
     const Json::Value& list = merged["puzzles"];
@@ -99,7 +103,7 @@ TEST_F(PuzzlePackServiceTest, MergeTakesTheServersItemsAndKeepsWhatTheCacheKnows
 
     // An id the server lists twice gets the cached item both times.
     const Json::Value twice = Json::parse(serverReply(4, {serverItem("kept"), serverItem("kept")})).value();
-    const Json::Value both = PuzzlePackService::merge(twice, cached)["puzzles"];
+    const Json::Value both = PuzzlePackService::merge(twice, &cachedDom)["puzzles"];
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[1]["note"], "only the cache has this");
     EXPECT_EQ(both[0], both[1]);
@@ -107,7 +111,8 @@ TEST_F(PuzzlePackServiceTest, MergeTakesTheServersItemsAndKeepsWhatTheCacheKnows
     // A server that unlocks wins over a cache that says locked.
     cached["puzzles"][0]["isLocked"] = true;
     const Json::Value unlocking = Json::parse(serverReply(3, {serverItem(bonus, {{"isLocked", false}})})).value();
-    EXPECT_EQ(PuzzlePackService::merge(unlocking, cached)["puzzles"][0]["isLocked"], false);
+    cachedDom = read(cached);
+    EXPECT_EQ(PuzzlePackService::merge(unlocking, &cachedDom)["puzzles"][0]["isLocked"], false);
 }
 
 TEST_F(PuzzlePackServiceTest, StartWithNetworkAndNoCacheDeliversTheServersCatalogueAndCachesIt) {
@@ -120,9 +125,7 @@ TEST_F(PuzzlePackServiceTest, StartWithNetworkAndNoCacheDeliversTheServersCatalo
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0]->version(), 7u);
     EXPECT_EQ(ids(delivered[0]->puzzles()), (std::vector<std::string>{"p", "a", "b"}));
-    auto cached = PuzzlePackService::readCache();
-    ASSERT_TRUE(cached);
-    EXPECT_EQ(*cached, delivered[0]->toJSON());
+    EXPECT_EQ(Json::parse(cacheText()), delivered[0]->toJSON());
     EXPECT_EQ(alert->shown().size(), 0u);
 }
 
@@ -241,7 +244,8 @@ TEST_F(PuzzlePackServiceTest, ACacheThatDoesNotReadAsJsonIsDeleted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeStorage("content/content.txt", c.text);
-        EXPECT_FALSE(PuzzlePackService::readCache());
+        simdjson::dom::parser parser;
+        EXPECT_FALSE(PuzzlePackService::readCache(parser));
         EXPECT_FALSE(std::filesystem::exists(cacheFile()));
     }
 
@@ -276,7 +280,8 @@ TEST_F(PuzzlePackServiceTest, TheOlderEncipheredCacheIsReadWithItsUnlockedBonus)
     // Under another key the old form is unreadable, and so deleted.
     writeStorage("content/content.txt", cipher.encipherToHex(Json::write(old)).value());
     DeploySettings::current().cacheCipherKey = "another-18-char-ky";
-    EXPECT_FALSE(PuzzlePackService::readCache());
+    simdjson::dom::parser parser;
+    EXPECT_FALSE(PuzzlePackService::readCache(parser));
 }
 
 TEST_F(PuzzlePackServiceTest, AnswersAfterTheClientIsGoneAreDropped) {

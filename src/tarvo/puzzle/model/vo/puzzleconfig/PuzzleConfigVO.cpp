@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 
 #include "tarvo/puzzle/model/services/parser/Parser.h"
@@ -13,26 +14,44 @@ namespace tarvo::puzzle {
 using platform::runtime::Json;
 
 namespace {
-std::shared_ptr<PuzzleItemVO> parseItem(const Json::Value& o, const char* method) {
-    auto item = Parser::parseJSON<PuzzleItemVO>(o);
-    if (!item)
-        trace(std::string("PuzzleConfigVO :: ") + method + " :: skipped an item without \"language\": " +
-              JsonFieldUtil::text(o, "storeKitProductID"));
-    return item;
+template <class J>
+std::shared_ptr<PuzzleItemVO> parseItem(J& o, const char* method) {
+    auto item = std::make_shared<PuzzleItemVO>();
+    std::string id;
+    if constexpr (std::is_const_v<J>) {
+        if (item->parseJSON(o)) return item;
+        id = JsonFieldUtil::text(o, "storeKitProductID");
+    } else {
+        id = JsonFieldUtil::text(o, "storeKitProductID");  // read before the item takes it
+        if (item->parseJSON(std::move(o))) return item;
+    }
+    trace(std::string("PuzzleConfigVO :: ") + method + " :: skipped an item without \"language\": " + id);
+    return nullptr;
 }
 }  // namespace
 
 bool PuzzleConfigVO::parseJSON(const Json::Value& o) {
+    read(o);
+    return true;
+}
+
+bool PuzzleConfigVO::parseJSON(Json::Value&& o) {
+    read(o);
+    return true;
+}
+
+template <class J>
+void PuzzleConfigVO::read(J& o) {
     _puzzles.clear();
-    if (const Json::Value* list = Json::array(o, "puzzles")) {
-        _puzzles.reserve(list->size());
-        for (const auto& entry : *list)
-            if (auto item = parseItem(entry, "parseJSON")) _puzzles.push_back(std::move(item));
-    }
+    if (o.is_object())
+        if (const auto list = o.find("puzzles"); list != o.end() && list->is_array()) {
+            _puzzles.reserve(list->size());
+            for (auto& entry : *list)
+                if (auto item = parseItem(entry, "parseJSON")) _puzzles.push_back(std::move(item));
+        }
     const double version = Json::number(o, "version").value_or(0);
     _version = version > 0 && version <= std::numeric_limits<unsigned>::max() ? static_cast<unsigned>(version) : 0;
     checkForPuzzlePacks();
-    return true;
 }
 
 void PuzzleConfigVO::checkForPuzzlePacks() {

@@ -17,6 +17,8 @@ public:
     // Reads "puzzles" and "version", then expands the packs. An item that is refused
     // (no "language") is left out with a trace line; the rest of the catalogue loads.
     bool parseJSON(const platform::runtime::Json::Value& o) override;
+    // The same, moving the items' texts out of `o`: for a catalogue that was just merged.
+    bool parseJSON(platform::runtime::Json::Value&& o);
     // Appends the puzzles of every pack whose id is not in the list yet, packs found
     // inside packs included; the first item with an id wins.
     void checkForPuzzlePacks();
@@ -30,6 +32,9 @@ public:
     platform::runtime::Json::Value toJSON() const;
 
 private:
+    template <class J>
+    void read(J& o);
+
     unsigned _version = 0;
     Items _puzzles;
 };

@@ -1,23 +1,42 @@
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleHintVO.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
 
 namespace tarvo::puzzle {
 
 using platform::runtime::Json;
 
-PuzzleHintVO PuzzleHintVO::toPuzzleHintVO(const Json::Value* o) {
+namespace {
+// Reads `o` with copies, or with moves when it may be changed.
+template <class J>
+PuzzleHintVO read(J* o) {
     PuzzleHintVO hint;
     if (!o) return hint;
-    hint.puzzle_hint_lores = JsonFieldUtil::pictureAddress(*o, "puzzle_hint_lores", "PuzzleHintVO");
-    hint.puzzle_hint_hires = JsonFieldUtil::pictureAddress(*o, "puzzle_hint_hires", "PuzzleHintVO");
-    hint.puzzle_hint_thumbnail = JsonFieldUtil::pictureAddress(*o, "puzzle_hint_thumbnail", "PuzzleHintVO");
-    hint.en = JsonFieldUtil::text(*o, "en");
-    hint.nl = JsonFieldUtil::text(*o, "nl");
-    hint.fr = JsonFieldUtil::text(*o, "fr");
-    hint.de = JsonFieldUtil::text(*o, "de");
+    auto text = [o](std::string_view key) {
+        if constexpr (std::is_const_v<J>) return JsonFieldUtil::text(*o, key);
+        else return JsonFieldUtil::takeText(*o, key);
+    };
+    auto picture = [o](std::string_view key) {
+        if constexpr (std::is_const_v<J>) return JsonFieldUtil::pictureAddress(*o, key, "PuzzleHintVO");
+        else return JsonFieldUtil::takePictureAddress(*o, key, "PuzzleHintVO");
+    };
+    hint.puzzle_hint_lores = picture("puzzle_hint_lores");
+    hint.puzzle_hint_hires = picture("puzzle_hint_hires");
+    hint.puzzle_hint_thumbnail = picture("puzzle_hint_thumbnail");
+    hint.en = text("en");
+    hint.nl = text("nl");
+    hint.fr = text("fr");
+    hint.de = text("de");
     return hint;
 }
+}  // namespace
+
+PuzzleHintVO PuzzleHintVO::toPuzzleHintVO(const Json::Value* o) { return read(o); }
+
+PuzzleHintVO PuzzleHintVO::takePuzzleHintVO(Json::Value* o) { return read(o); }
 
 Json::Value PuzzleHintVO::toJSON() const {
     Json::Value o = Json::Value::object();

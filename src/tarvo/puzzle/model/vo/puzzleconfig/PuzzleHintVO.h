@@ -18,6 +18,8 @@ struct PuzzleHintVO {
 
     // Copies the seven keys it knows from o; no object gives an empty hint.
     static PuzzleHintVO toPuzzleHintVO(const platform::runtime::Json::Value* o);
+    // The same, moving the texts out of o.
+    static PuzzleHintVO takePuzzleHintVO(platform::runtime::Json::Value* o);
     // All seven keys, empty texts as null.
     platform::runtime::Json::Value toJSON() const;
 

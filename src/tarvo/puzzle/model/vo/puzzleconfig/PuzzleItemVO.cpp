@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <type_traits>
 
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
@@ -15,32 +17,63 @@ constexpr const char* kOwner = "PuzzleItemVO";
 constexpr const char* kLocales[] = {"en", "de", "fr", "nl"};
 }  // namespace
 
-bool PuzzleItemVO::parseJSON(const Json::Value& o) {
-    const Json::Value* titles = Json::object(o, "language");
-    if (!titles) return false;
+bool PuzzleItemVO::parseJSON(const Json::Value& o) { return read(o); }
+
+bool PuzzleItemVO::parseJSON(Json::Value&& o) { return read(o); }
+
+// One reading for both: J is const for a tree that stays, and texts and the pack's list
+// are moved out of one that may be changed.
+template <class J>
+bool PuzzleItemVO::read(J& o) {
+    constexpr bool copy = std::is_const_v<J>;
+    auto find = [&o](std::string_view key) -> J* {
+        if (!o.is_object()) return nullptr;
+        const auto it = o.find(key);
+        return it == o.end() ? nullptr : &*it;
+    };
+    auto text = [&o](std::string_view key) {
+        if constexpr (copy) return JsonFieldUtil::text(o, key);
+        else return JsonFieldUtil::takeText(o, key);
+    };
+    auto picture = [&o](std::string_view key) {
+        if constexpr (copy) return JsonFieldUtil::pictureAddress(o, key, kOwner);
+        else return JsonFieldUtil::takePictureAddress(o, key, kOwner);
+    };
+    auto hint = [&find](std::string_view key) {
+        J* h = find(key);
+        if (h && !h->is_object()) h = nullptr;
+        if constexpr (copy) return PuzzleHintVO::toPuzzleHintVO(h);
+        else return PuzzleHintVO::takePuzzleHintVO(h);
+    };
+
+    J* titles = find("language");
+    if (!titles || !titles->is_object()) return false;
     language.clear();
     pack_puzzles.reset();
 
-    storeKitProductID = JsonFieldUtil::text(o, "storeKitProductID");
+    storeKitProductID = text("storeKitProductID");
     isLocked = storeKitProductID == DeploySettings::current().facebookBonusPuzzleId &&
                Json::boolean(o, "isLocked").value_or(false);
-    category = JsonFieldUtil::text(o, "category");
+    category = text("category");
     std::transform(category.begin(), category.end(), category.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    if (const Json::Value* pack = Json::array(o, "pack_puzzles")) pack_puzzles = *pack;
-    preview_hires = JsonFieldUtil::pictureAddress(o, "preview_hires", kOwner);
-    preview_lores = JsonFieldUtil::pictureAddress(o, "preview_lores", kOwner);
-    preview_thumbnail = JsonFieldUtil::pictureAddress(o, "preview_thumbnail", kOwner);
-    puzzle_hires = JsonFieldUtil::pictureAddress(o, "puzzle_hires", kOwner);
-    puzzle_lores = JsonFieldUtil::pictureAddress(o, "puzzle_lores", kOwner);
-    puzzle_thumbnail = JsonFieldUtil::pictureAddress(o, "puzzle_thumbnail", kOwner);
-    hint1 = PuzzleHintVO::toPuzzleHintVO(Json::object(o, "hint1"));
-    hint2 = PuzzleHintVO::toPuzzleHintVO(Json::object(o, "hint2"));
-    hint3 = PuzzleHintVO::toPuzzleHintVO(Json::object(o, "hint3"));
-    hint4 = PuzzleHintVO::toPuzzleHintVO(Json::object(o, "hint4"));
+    if (J* pack = find("pack_puzzles"); pack && pack->is_array()) {
+        if constexpr (copy) pack_puzzles = *pack;
+        else pack_puzzles = std::move(*pack);
+    }
+    preview_hires = picture("preview_hires");
+    preview_lores = picture("preview_lores");
+    preview_thumbnail = picture("preview_thumbnail");
+    puzzle_hires = picture("puzzle_hires");
+    puzzle_lores = picture("puzzle_lores");
+    puzzle_thumbnail = picture("puzzle_thumbnail");
+    hint1 = hint("hint1");
+    hint2 = hint("hint2");
+    hint3 = hint("hint3");
+    hint4 = hint("hint4");
     preview_hint_hires = hint1.puzzle_hint_hires;
     for (const char* locale : kLocales)
-        if (auto title = Json::text(*titles, locale)) language[locale] = *title;
+        if (auto title = Json::text(*titles, locale)) language[locale] = std::move(*title);
     return true;
 }
 

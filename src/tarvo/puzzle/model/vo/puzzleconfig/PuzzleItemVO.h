@@ -40,6 +40,8 @@ public:
     // Refuses (false) anything but an object with a "language" object: an item without
     // titles cannot be shown. Picture addresses other than http(s) are refused one by one.
     bool parseJSON(const platform::runtime::Json::Value& o) override;
+    // The same, moving the texts and the pack's list out of `o`.
+    bool parseJSON(platform::runtime::Json::Value&& o);
     // Every field under its own name, with the always-null "image", "box_image",
     // "pos_image", "setID" and the always-empty "hints" that older readers expect
     // (a saved game's item is re-linked to the catalogue because it holds "image").
@@ -48,6 +50,10 @@ public:
     bool isPack() const { return pack_puzzles.has_value(); }
     // The title in that locale; empty when the item has none.
     std::string titleFor(const std::string& locale) const;
+
+private:
+    template <class J>
+    bool read(J& o);
 };
 
 }  // namespace tarvo::puzzle

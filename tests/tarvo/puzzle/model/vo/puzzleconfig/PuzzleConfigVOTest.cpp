@@ -22,6 +22,10 @@ PuzzleConfigVO catalogue(const std::vector<Json::Value>& items, const Json::Valu
     for (const auto& [key, value] : extra.items()) o[key] = value;
     PuzzleConfigVO vo;
     EXPECT_TRUE(vo.parseJSON(o));
+    // A tree read once and dropped (a merged catalogue) gives up its texts: the same record.
+    PuzzleConfigVO moved;
+    EXPECT_TRUE(moved.parseJSON(Json::Value(o)));
+    EXPECT_EQ(moved.toJSON(), vo.toJSON());
     return vo;
 }
 
