@@ -1,9 +1,11 @@
 // Start of the game to the first drawn frame of the built home content (the catalogue
-// loaded from the local sample server, the native splash gone), headless.
+// loaded from the local sample server, the native splash gone), headless, each start in a
+// new process (see ColdStart.h) that talks to the sample server in this one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "ColdStart.h"
 #include "SampleServer.h"
 #include "platform/runtime/FrameLoop.h"
 #include "tarvo/puzzle/InitView.h"
@@ -24,38 +26,43 @@ const HomeView* findHome(const platform::display::DisplayObject* object) {
     return nullptr;
 }
 
-}  // namespace
-
-static void BM_StartToBuiltHome(benchmark::State& state) {
-    sample_server::SampleServer server;
+// The child: the frame in which the catalogue's answer builds the home content also draws it.
+bool startToBuiltHome(const std::vector<std::string>& args, const std::function<void()>& ready) {
     LaunchOptions options;
     options.headless = true;
-    options.storageDir = (std::filesystem::temp_directory_path() / "pelmor-bench-home").string();
-    options.serverUrl = server.baseUrl();
+    options.storageDir = args.at(0);
+    options.serverUrl = args.at(1);
     std::string error;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(options.storageDir);  // a first start: no settings, no cache
-        state.ResumeTiming();
-        auto game = DesktopGame::create(options, std::nullopt, error);
-        if (!game) {
-            state.SkipWithError(error.c_str());
-            return;
+    auto game = DesktopGame::create(options, std::nullopt, error);
+    if (!game) return false;
+    for (int frames = 0; frames < 1200; ++frames) {
+        game->loop().runFrame();
+        const auto* home = findHome(game->app().root());
+        if (home && home->isBuilt() && !game->app().splashShown()) {
+            ready();
+            return true;
         }
-        int frames = 0;
-        // The frame in which the catalogue's answer builds the home content also draws it.
-        auto ready = [&] {
-            const auto* home = findHome(game->app().root());
-            return home && home->isBuilt() && !game->app().splashShown();
-        };
-        while (!ready() && frames < 1200) {
-            game->loop().runFrame();
-            ++frames;
-        }
-        state.counters["frames"] = frames;
-        if (frames >= 1200) state.SkipWithError("the home content never showed");
     }
+    return false;
 }
-BENCHMARK(BM_StartToBuiltHome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-BENCHMARK_MAIN();
+void BM_StartToBuiltHome(benchmark::State& state) {
+    sample_server::SampleServer server;
+    const auto storage = std::filesystem::temp_directory_path() / "pelmor-bench-home";
+    for (auto _ : state) {
+        std::filesystem::remove_all(storage);  // a first start: no settings, no cache
+        if (!ColdStart::timeOne(state, {storage.string(), server.baseUrl()})) return;
+    }
+    std::filesystem::remove_all(storage);
+}
+BENCHMARK(BM_StartToBuiltHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (int code = 0; ColdStart::runChild(argc, argv, code, startToBuiltHome)) return code;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
