@@ -130,13 +130,24 @@ void TouchProcessor::advanceTime(double seconds) {
         changed.clear();
         for (auto& t : _touches)
             if (t->phase() == TouchPhase::BEGAN || t->phase() == TouchPhase::MOVED) t->setPhase(TouchPhase::STATIONARY);
-        std::vector<int> ids;
-        while (!_queue.empty() && std::find(ids.begin(), ids.end(), _queue.front().id) == ids.end()) {
-            Queued q = _queue.front();
+        // One event carries the frame's changes of every touch: further moves of a touch
+        // already in the batch only update where it is, so fingers whose moves the backend
+        // reports one by one still move together. Any other repeat starts the next event.
+        std::vector<Queued> batch;
+        while (!_queue.empty()) {
+            const Queued& q = _queue.front();
+            auto same = std::find_if(batch.begin(), batch.end(), [&](const Queued& b) { return b.id == q.id; });
+            if (same == batch.end()) {
+                batch.push_back(q);
+            } else if (same->phase == q.phase && (q.phase == TouchPhase::MOVED || q.phase == TouchPhase::HOVER)) {
+                same->location = q.location;
+            } else {
+                break;
+            }
             _queue.pop_front();
-            ids.push_back(q.id);
-            if (Touch* t = update(q)) changed.push_back(t);
         }
+        for (const Queued& q : batch)
+            if (Touch* t = update(q)) changed.push_back(t);
         if (!changed.empty()) {
             // The event owns its touches, so listeners may start or end others meanwhile.
             TouchEvent event(_touches);

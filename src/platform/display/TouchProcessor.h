@@ -14,9 +14,11 @@ namespace platform::display {
 class Stage;
 
 // Turns mouse and finger input into touches on the stage. Input is queued and handled
-// in advanceTime(): the changes of one frame reach listeners together, in one event per
-// batch (a batch ends where a touch id would repeat), so two fingers that move in the
-// same frame are seen moving together.
+// in advanceTime(): the changes of one frame reach listeners together, in one event that
+// carries every touch. A touch's further moves in the frame are folded into its last
+// position; only a touch that changes phase twice (down and up in one frame) makes a
+// second event. So two fingers that move in the same frame are seen moving together,
+// however the backend interleaves their motions.
 class TouchProcessor {
 public:
     static constexpr int MOUSE_ID = 0;

@@ -94,19 +94,31 @@ TEST_F(TouchFixture, TargetIsCapturedAtBeganAndEventsBubbleOncePerObject) {
     EXPECT_EQ(log, (std::vector<std::string>{"left: 1b", "group: 1b 2b", "right: 2b"}));
 }
 
-TEST_F(TouchFixture, TouchesOfOneFrameArriveTogetherUntilAnIdRepeats) {
+TEST_F(TouchFixture, OneEventAFrameCarriesEveryTouchWhateverOrderTheMovesCameIn) {
     touches.beginTouch(1, 10, 10);
     touches.beginTouch(2, 60, 10);
     frame();
     log.clear();
+    // The backend reports one finger's motions, then the other's: still one event.
     touches.moveTouch(1, 12, 10);
+    touches.moveTouch(1, 14, 10);
     touches.moveTouch(2, 62, 10);
-    touches.moveTouch(1, 14, 10);  // a second move of 1: the next batch, where 2 stands still
+    touches.moveTouch(2, 65, 10);
     frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"left: 1m", "group: 1m 2m", "right: 2m", "left: 1m", "group: 1m 2s"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"left: 1m", "group: 1m 2m", "right: 2m"}));
     Touch* one = touches.currentTouches()[0].get();
-    EXPECT_EQ(one->getMovement(nullptr), (Point{2, 0}));
+    Touch* two = touches.currentTouches()[1].get();
+    EXPECT_EQ(one->getMovement(nullptr), (Point{4, 0}));  // the whole frame's movement
+    EXPECT_EQ(two->getMovement(nullptr), (Point{5, 0}));
     EXPECT_EQ(one->getLocation(right.get()), (Point{-36, 10}));
+
+    // A touch that changes phase twice in a frame still shows each phase, in order.
+    log.clear();
+    touches.moveTouch(1, 16, 10);
+    touches.endTouch(1, 16, 10);
+    touches.moveTouch(2, 66, 10);
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"left: 1m", "group: 1m 2s", "left: 1e", "group: 1e 2m", "right: 2m"}));
 }
 
 TEST_F(TouchFixture, HitTestingSkipsInvisibleAndUntouchableObjects) {
