@@ -16,6 +16,9 @@ TEST(Script, ParsesEveryCommand) {
         "tap 100 200.5\n"
         "drag 1 2 3 4\n"
         "pinch 512 384 100 300 20\n"
+        "pan 500 400 -120 60\n"
+        "board 9 6 12 /tmp/a picture.jpg\n"
+        "board 3 2\n"
         "key Escape\n"
         "screenshot out/home.png\n"
         "expect screen home\n"
@@ -25,8 +28,8 @@ TEST(Script, ParsesEveryCommand) {
         "quit\n",
         error);
     ASSERT_TRUE(s) << error;
-    const auto& c = s->commands;
-    ASSERT_EQ(c.size(), 12u);
+    auto c = s->commands;
+    ASSERT_EQ(c.size(), 15u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].frames, 30);
     EXPECT_TRUE(c[1].waitInSeconds);
@@ -38,6 +41,17 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(c[4].kind, Kind::Pinch);
     EXPECT_EQ(c[4].frames, 20);
     EXPECT_DOUBLE_EQ(c[4].y2, 300);
+    EXPECT_EQ(c[5].kind, Kind::Pan);
+    EXPECT_DOUBLE_EQ(c[5].x2, -120);
+    EXPECT_EQ(c[5].frames, 10);
+    EXPECT_EQ(c[6].kind, Kind::Board);
+    EXPECT_EQ(c[6].x1, 9);
+    EXPECT_EQ(c[6].y1, 6);
+    EXPECT_EQ(c[6].frames, 12);
+    EXPECT_EQ(c[6].text, "/tmp/a picture.jpg");
+    EXPECT_EQ(c[7].frames, 0);
+    EXPECT_EQ(c[7].text, "");
+    c.erase(c.begin() + 5, c.begin() + 8);
     EXPECT_EQ(c[5].text, "Escape");
     EXPECT_EQ(c[6].text, "out/home.png");
     EXPECT_EQ(c[7].kind, Kind::ExpectScreen);
@@ -59,6 +73,11 @@ TEST(Script, MalformedLinesNameTheirLine) {
         {"expect color red", "line 1: expect checks"},
         {"wait-for screen home soon", "line 1: bad number of seconds"},
         {"quit now", "line 1: quit takes nothing"},
+        {"pan 1 2 3", "line 1: pan takes"},
+        {"board 9", "line 1: board takes"},
+        {"board 0 6", "line 1: board takes"},
+        {"board 9.5 6", "line 1: board takes"},
+        {"board 9 6 many", "line 1: board takes"},
     };
     for (const auto& [source, message] : cases) {
         std::string error;

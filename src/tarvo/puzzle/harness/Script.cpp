@@ -1,6 +1,7 @@
 #include "tarvo/puzzle/harness/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace tarvo::puzzle::harness {
@@ -79,11 +80,13 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
             if (w.size() != 3 || !numbers(1, 2, v)) return fail("tap takes X Y");
             c.x1 = v[0];
             c.y1 = v[1];
-        } else if (verb == "drag" || verb == "pinch") {
-            c.kind = verb == "drag" ? Kind::Drag : Kind::Pinch;
+        } else if (verb == "drag" || verb == "pinch" || verb == "pan") {
+            c.kind = verb == "drag" ? Kind::Drag : verb == "pinch" ? Kind::Pinch : Kind::Pan;
             double v[4];
             if ((w.size() != 5 && w.size() != 6) || !numbers(1, 4, v))
-                return fail(verb == "drag" ? "drag takes X1 Y1 X2 Y2 [FRAMES]" : "pinch takes CX CY D1 D2 [FRAMES]");
+                return fail(verb == "drag"    ? "drag takes X1 Y1 X2 Y2 [FRAMES]"
+                            : verb == "pinch" ? "pinch takes CX CY D1 D2 [FRAMES]"
+                                              : "pan takes CX CY DX DY [FRAMES]");
             c.x1 = v[0];
             c.y1 = v[1];
             c.x2 = v[2];
@@ -115,6 +118,15 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
             } else {
                 return fail(verb + " checks 'screen' or 'text'");
             }
+        } else if (verb == "board") {
+            c.kind = Kind::Board;
+            double v[2];
+            if (w.size() < 3 || !numbers(1, 2, v) || v[0] < 1 || v[1] < 1 || v[0] != std::floor(v[0]) ||
+                v[1] != std::floor(v[1]) || (w.size() > 3 && !toFrames(w[3], c.frames)))
+                return fail("board takes COLUMNS ROWS [ON_BOARD [PICTURE]]");
+            c.x1 = v[0];
+            c.y1 = v[1];
+            c.text = restAfter(line, 4);
         } else if (verb == "quit") {
             c.kind = Kind::Quit;
             if (w.size() != 1) return fail("quit takes nothing");

@@ -8,14 +8,18 @@ namespace tarvo::puzzle::harness {
 
 // One line of a play script. Coordinates are logical stage pixels.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, Pinch, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Quit };
+    enum class Kind {
+        Wait, Tap, Drag, Pinch, Pan, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Board, Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;
-    int frames = 0;          // Wait (frames), Drag, Pinch
+    int frames = 0;          // Wait (frames), Drag, Pinch, Pan; Board: the pieces put on the board
     double seconds = 0;      // Wait in seconds (when waitInSeconds), WaitFor time-out
     bool waitInSeconds = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Tap (x1, y1); Drag; Pinch: centre (x1, y1), distances x2 -> y2
-    std::string text;        // Key name, screenshot path, screen id or text
+    // Tap (x1, y1); Drag; Pinch: centre (x1, y1), distances x2 -> y2; Pan: centre (x1, y1),
+    // movement (x2, y2); Board: columns x1, rows y1.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string text;        // Key name, screenshot path, screen id or text; Board: the picture
 };
 
 struct Script {

@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/FrameLoop.h"
+#include "tarvo/puzzle/harness/BoardScene.h"
 
 namespace tarvo::puzzle::harness {
 
@@ -31,6 +32,10 @@ ScriptRunner::ScriptRunner(Script script, platform::runtime::FrameLoop& loop, pl
       _loop(loop),
       _engine(engine),
       _activeScreenId(std::move(activeScreenId)) {}
+
+ScriptRunner::~ScriptRunner() {
+    if (_board) _board->removeFromParent(true);
+}
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
     _failed = true;
@@ -107,6 +112,41 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
             }
             touches.endTouch(kFinger1, ax, y);
             touches.endTouch(kFinger2, bx, y);
+            return true;
+        }
+        case Kind::Pan: {
+            // Two fingers 100 apart about the centre, moving together.
+            const int n = _framesInCommand;
+            const double t = std::min(1.0, static_cast<double>(n) / c.frames);
+            const auto x = static_cast<float>(c.x1 + c.x2 * t), y = static_cast<float>(c.y1 + c.y2 * t);
+            if (n == 0) {
+                touches.beginTouch(kFinger1, x - 50, y);
+                touches.beginTouch(kFinger2, x + 50, y);
+                return false;
+            }
+            if (n < c.frames) {
+                touches.moveTouch(kFinger1, x - 50, y);
+                touches.moveTouch(kFinger2, x + 50, y);
+                return false;
+            }
+            touches.endTouch(kFinger1, x - 50, y);
+            touches.endTouch(kFinger2, x + 50, y);
+            return true;
+        }
+        case Kind::Board: {
+            BoardScene::Options options;
+            options.columns = static_cast<int>(c.x1);
+            options.rows = static_cast<int>(c.y1);
+            options.onBoard = c.frames;
+            options.picturePath = c.text;
+            std::string error;
+            if (_board) _board->removeFromParent(true);
+            _board = BoardScene::create(options, error);
+            if (!_board) {
+                fail(c, "no board: " + error);
+                return true;
+            }
+            _engine.stage().addChild(_board);
             return true;
         }
         case Kind::Key: {

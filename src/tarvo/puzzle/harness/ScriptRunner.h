@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tarvo/puzzle/harness/Script.h"
@@ -15,12 +16,16 @@ class FrameLoop;
 
 namespace tarvo::puzzle::harness {
 
+class BoardScene;
+
 // Plays a script against the running game, one step per frame, after the frame has been
 // drawn: touches it starts are seen by the next frame, as real input would be.
 class ScriptRunner {
 public:
     ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
                  std::function<std::string()> activeScreenId);
+
+    ~ScriptRunner();
 
     // The frame phase; ends the loop when the script is over or a check failed.
     void step();
@@ -39,6 +44,8 @@ private:
     platform::runtime::FrameLoop& _loop;
     platform::display::Engine& _engine;
     std::function<std::string()> _activeScreenId;
+    // The board that a "board" line put over the screen.
+    std::shared_ptr<BoardScene> _board;
 
     std::size_t _next = 0;
     int _framesInCommand = 0;
