@@ -4,23 +4,38 @@
 
 #include "platform/bitmap/PictureCodec.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/WebAddress.h"
 
 namespace platform::runtime {
 
-LoaderQueue::LoaderQueue(std::string name, MainQueue& queue) : _name(std::move(name)), _queue(queue) {}
+LoaderQueue::LoaderQueue(std::string name, MainQueue& queue, std::shared_ptr<HttpTransport> transport)
+    : _name(std::move(name)), _queue(queue), _transport(std::move(transport)) {}
 
 LoaderQueue::~LoaderQueue() {
     *_alive = false;
+    if (_inFlight && _transport) _transport->cancel(*_inFlight);
     dispose();
 }
 
-void LoaderQueue::appendText(const std::filesystem::path& path) { _items.push_back({Item::Kind::Text, path, {}, {}}); }
+void LoaderQueue::appendText(const std::filesystem::path& path) {
+    _items.push_back({Item::Kind::Text, path, {}, {}, {}, path.string()});
+}
 
-void LoaderQueue::appendImage(const std::filesystem::path& path) { _items.push_back({Item::Kind::Image, path, {}, {}}); }
+void LoaderQueue::appendImage(const std::filesystem::path& path) {
+    _items.push_back({Item::Kind::Image, path, {}, {}, {}, path.string()});
+}
+
+void LoaderQueue::appendWebImage(const std::string& url, std::string name) {
+    _items.push_back({Item::Kind::WebImage, {}, {}, {}, url, name.empty() ? url : std::move(name)});
+}
 
 void LoaderQueue::start() {
     if (_started) return;
     _started = true;
+    postNext();
+}
+
+void LoaderQueue::postNext() {
     std::weak_ptr<bool> alive = _alive;
     _queue.post([this, alive] {
         if (auto a = alive.lock(); a && *a) loadNext();
@@ -28,25 +43,52 @@ void LoaderQueue::start() {
 }
 
 void LoaderQueue::loadNext() {
-    if (_next < _items.size()) {
-        Item& item = _items[_next++];
-        bool ok = false;
-        if (item.kind == Item::Kind::Text) {
-            item.text = Files::readText(item.path);
-            ok = item.text.has_value();
-        } else {
-            if (auto bytes = Files::readBytes(item.path)) item.image = bitmap::PictureCodec::decode(*bytes);
-            ok = item.image.has_value();
-        }
-        if (!ok && onError) onError(item);
-        if (onProgress) onProgress(static_cast<double>(_next) / static_cast<double>(_items.size()));
-        std::weak_ptr<bool> alive = _alive;
-        _queue.post([this, alive] {
-            if (auto a = alive.lock(); a && *a) loadNext();
-        });
+    if (_next >= _items.size()) {
+        if (onComplete) onComplete();
         return;
     }
-    if (onComplete) onComplete();
+    Item& item = _items[_next++];
+    if (item.kind == Item::Kind::Text) {
+        item.text = Files::readText(item.path);
+        return finishItem(item, item.text.has_value());
+    }
+    if (item.kind == Item::Kind::Image) {
+        if (auto bytes = Files::readBytes(item.path)) item.image = bitmap::PictureCodec::decode(*bytes);
+        return finishItem(item, item.image.has_value());
+    }
+    if (!_transport || !isWebAddress(item.url)) return finishItem(item, false);
+    HttpRequest request;
+    request.url = item.url;
+    std::weak_ptr<bool> alive = _alive;
+    const std::size_t index = _next - 1;
+    _inFlight = _transport->send(request, [this, alive, index](const HttpResponse& response) {
+        if (auto a = alive.lock(); !a || !*a) return;
+        _inFlight.reset();
+        Item& done = _items[index];
+        if (response.outcome == HttpResponse::Outcome::Completed && response.status >= 200 && response.status <= 299)
+            done.image = bitmap::PictureCodec::decode(response.body);
+        finishItem(done, done.image.has_value());
+    });
+}
+
+void LoaderQueue::finishItem(Item& item, bool ok) {
+    // The owner may drop the queue from either callback.
+    std::weak_ptr<bool> alive = _alive;
+    auto gone = [&] {
+        auto a = alive.lock();
+        return !a || !*a;
+    };
+    if (!ok && onError) onError(item);
+    if (gone()) return;
+    if (onProgress) onProgress(static_cast<double>(_next) / static_cast<double>(_items.size()));
+    if (gone()) return;
+    postNext();
+}
+
+const bitmap::Picture* LoaderQueue::image(const std::string& name) const {
+    for (const auto& item : _items)
+        if (item.name == name) return item.image ? &*item.image : nullptr;
+    return nullptr;
 }
 
 std::optional<bitmap::Picture> LoaderQueue::takeImage(std::size_t index) {

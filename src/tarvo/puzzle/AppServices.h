@@ -13,7 +13,8 @@ class Scheduler;
 }  // namespace platform::runtime
 namespace platform::services {
 class NativeAlert;
-}
+class WebViewFactory;
+}  // namespace platform::services
 
 namespace tarvo::puzzle {
 
@@ -29,6 +30,8 @@ struct AppServices {
     platform::runtime::Scheduler* scheduler = nullptr;
     std::shared_ptr<platform::runtime::HttpTransport> transport;
     std::shared_ptr<platform::services::NativeAlert> alert;
+    // Makes the more-apps page's web views.
+    std::shared_ptr<platform::services::WebViewFactory> webViews;
 };
 
 }  // namespace tarvo::puzzle

@@ -8,6 +8,7 @@
 #include "platform/runtime/MainQueue.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/services/NativeAlert.h"
+#include "platform/services/WebViewFactory.h"
 #include "tarvo/puzzle/InitMediator.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/controller/ConfigLoadCommand.h"
@@ -19,6 +20,7 @@
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SettingsModel.h"
 #include "tarvo/puzzle/model/SocialModel.h"
+#include "tarvo/puzzle/model/services/CrosssellService.h"
 #include "tarvo/puzzle/model/services/DeletePuzzleService.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
 #include "tarvo/puzzle/model/services/SavePuzzleService.h"
@@ -36,6 +38,7 @@
 #include "tarvo/puzzle/view/home/MenuMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
+#include "tarvo/puzzle/view/settings/SettingsMediator.h"
 
 namespace tarvo::puzzle {
 
@@ -82,6 +85,7 @@ void PuzzleAppContext::mapModels() {
     // The platform's services first: Config's catalogue client takes them when injected.
     if (_services.alert) _injector.mapValue(_services.alert);
     if (_services.transport) _injector.mapValue(_services.transport);
+    if (_services.webViews) _injector.mapValue(_services.webViews);
     // Not owned: the game that made them outlives the app.
     auto borrowed = [this]<class T>(T* service) {
         if (service) _injector.mapValue(std::shared_ptr<T>(service, [](T*) {}));
@@ -106,6 +110,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.viewAdded(std::shared_ptr<DisplayObject>(std::shared_ptr<void>(), _contextView));
     _mediatorMap.mapView<NavigationView, NavigationMediator>();
     _mediatorMap.mapView<MenuView, MenuMediator>();
+    _mediatorMap.mapView<SettingsView, SettingsMediator>();
     _mediatorMap.mapView<HomeView, HomeMediator>();
 }
 
@@ -113,6 +118,7 @@ void PuzzleAppContext::mapServices() {
     _injector.mapSingleton<SettingsService>();
     _injector.mapSingleton<SavePuzzleService>();
     _injector.mapSingleton<DeletePuzzleService>();
+    _injector.mapSingleton<CrosssellService>();
     auto dialogService = _injector.instantiate<DialogService>();
     dialogService->init();
     _injector.mapValue(dialogService);

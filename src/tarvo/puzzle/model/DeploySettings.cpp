@@ -47,6 +47,7 @@ DeploySettings DeploySettings::load(const std::string& path, std::string& error)
     readText(j, "cacheCipherKey", s.cacheCipherKey);
     readText(j, "facebookGraphUrl", s.facebookGraphUrl);
     readText(j, "brandSite", s.brandSite);
+    readText(j, "crossSellServer", s.crossSellServer);
     return s;
 }
 
@@ -55,6 +56,7 @@ void DeploySettings::useServer(std::string baseUrl) {
     contentServer = baseUrl;
     brandSite = baseUrl + "site/";
     facebookGraphUrl = baseUrl + "graph/";
+    crossSellServer = baseUrl.substr(0, baseUrl.size() - 1);
 }
 
 DeploySettings& DeploySettings::current() {

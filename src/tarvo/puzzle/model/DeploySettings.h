@@ -27,6 +27,8 @@ struct DeploySettings {
     // The base address of the brand's web sites; each regional site lies below it
     // (see BrandSite), e.g. <this>nl/ for the Dutch one.
     std::string brandSite = "http://127.0.0.1:8765/site/";
+    // The cross-sell server (scheme and host): the banners and the more-apps page lie below it.
+    std::string crossSellServer = "http://127.0.0.1:8765";
     // The public graph address of the social network; a user's picture is at <this><id>/picture.
     std::string facebookGraphUrl = "http://127.0.0.1:8765/graph/";
 

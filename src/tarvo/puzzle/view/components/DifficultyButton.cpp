@@ -47,6 +47,7 @@ void DifficultyButton::setLabel(const std::string& text) {
 }
 
 void DifficultyButton::select() {
+    _selected = true;
     if (_label) _label->setAlpha(1);
     setUpState(Assets::getTexture(AssetNameConstants::ATLAS_PIECES_BUTTON_SELECTED));
     if (_overlay) {
@@ -56,6 +57,7 @@ void DifficultyButton::select() {
 }
 
 void DifficultyButton::deselect() {
+    _selected = false;
     if (_label) _label->setAlpha(kUnselectedAlpha);
     setUpState(Assets::getTexture(AssetNameConstants::ATLAS_PIECES_BUTTON_UNSELECTED));
     if (_overlay) _overlay->setVisible(false);

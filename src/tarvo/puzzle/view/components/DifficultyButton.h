@@ -21,6 +21,7 @@ public:
     void setLabel(const std::string& text);
     void select();
     void deselect();
+    bool isSelected() const { return _selected; }
 
     // How far left a label of that many characters moves, so that short counts sit centred.
     static float labelShift(std::size_t characters);
@@ -32,6 +33,7 @@ public:
 private:
     std::shared_ptr<platform::display::Image> _overlay;
     std::shared_ptr<platform::display::TextField> _label;
+    bool _selected = false;
 };
 
 }  // namespace tarvo::puzzle

@@ -16,8 +16,14 @@ void RadioButton::setLabel(const std::string& text) {
     addChild(_label);
 }
 
-void RadioButton::select() { setUpState(Assets::getTexture(AssetNameConstants::ATLAS_CHECKBOX_ON)); }
+void RadioButton::select() {
+    _selected = true;
+    setUpState(Assets::getTexture(AssetNameConstants::ATLAS_CHECKBOX_ON));
+}
 
-void RadioButton::deselect() { setUpState(Assets::getTexture(AssetNameConstants::ATLAS_CHECKBOX_OFF)); }
+void RadioButton::deselect() {
+    _selected = false;
+    setUpState(Assets::getTexture(AssetNameConstants::ATLAS_CHECKBOX_OFF));
+}
 
 }  // namespace tarvo::puzzle

@@ -17,12 +17,14 @@ public:
     void setLabel(const std::string& text);
     void select();
     void deselect();
+    bool isSelected() const { return _selected; }
 
     // Null until setLabel().
     const std::shared_ptr<platform::display::TextField>& label() const { return _label; }
 
 private:
     std::shared_ptr<platform::display::TextField> _label;
+    bool _selected = false;
 };
 
 }  // namespace tarvo::puzzle

@@ -1,25 +1,47 @@
 #include "tarvo/puzzle/view/home/HomeMediator.h"
 
+#include <any>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Event.h"
+#include "platform/runtime/HttpTransport.h"
+#include "platform/runtime/LoaderQueue.h"
+#include "platform/runtime/MainQueue.h"
 #include "platform/runtime/UrlOpener.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
+#include "tarvo/puzzle/enum/NavigationConstants.h"
 #include "tarvo/puzzle/enum/TextIDConstants.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/services/CrosssellService.h"
+#include "tarvo/puzzle/model/vo/crosssell/CrossSellVO.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
+#include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/home/BrandSite.h"
+#include "tarvo/puzzle/view/home/HomeCarrousselView.h"
 #include "tarvo/puzzle/view/home/MenuView.h"
 
 namespace tarvo::puzzle {
 
 using platform::display::Event;
 
+HomeMediator::HomeMediator() = default;
+
+HomeMediator::~HomeMediator() = default;
+
 void HomeMediator::inject(platform::wiring::Injector& injector) {
     _config = injector.getInstance<Config>();
     _configLoadSignal = injector.getInstance<ConfigLoadSignal>();
     _configChangedSignal = injector.getInstance<ConfigChangedSignal>();
+    _navigationSignal = injector.getInstance<NavigationSignal>();
+    _crosssellService = injector.getInstance<CrosssellService>();
+    if (injector.hasMapping<platform::runtime::HttpTransport>())
+        _transport = injector.getInstance<platform::runtime::HttpTransport>();
+    if (injector.hasMapping<platform::runtime::MainQueue>())
+        _mainQueue = injector.getInstance<platform::runtime::MainQueue>();
+    if (injector.hasMapping<platform::services::WebViewFactory>())
+        _webViews = injector.getInstance<platform::services::WebViewFactory>();
 }
 
 void HomeMediator::onRegister() {
@@ -27,6 +49,13 @@ void HomeMediator::onRegister() {
     connections += _configLoadConnection;
     // The first call runs the load chain; a later one answers before it returns.
     _config->init();
+}
+
+void HomeMediator::onRemove() {
+    _configLoadConnection.disconnect();
+    _crossSellConnection.disconnect();
+    _bannerTapConnection.disconnect();
+    _pictureQueue.reset();
 }
 
 void HomeMediator::onConfigLoad(const std::string& stage) {
@@ -41,8 +70,57 @@ void HomeMediator::onConfigLoad(const std::string& stage) {
     // The rating prompt counts this launch here.
     refreshTexts();
     // The social login's failures are listened to here.
+    view->webViews = _webViews;
     view->init();
-    // The cross-sell banners are asked for here, and the carrousel's taps listened to.
+    requestBanners();
+}
+
+void HomeMediator::requestBanners() {
+    _crossSellConnection.disconnect();
+    _bannerTapConnection.disconnect();
+    _pictureQueue.reset();
+    _crossSellConnection = _crosssellService->signalComplete.addOnce(
+        [this](const platform::runtime::Json::Value& reply) { onCrossSell(reply); });
+    _crosssellService->loadAndParse(_config->getTextById(TextIDConstants::ERROR_NO_INTERNET), _config->locale());
+    _bannerTapConnection =
+        view->addEventListener(HomeCarrousselView::TRIGGERED_EVENT, [this](Event& e) { onBannerTapped(e); });
+}
+
+void HomeMediator::onCrossSell(const platform::runtime::Json::Value& reply) {
+    auto record = std::make_shared<CrossSellVO>();
+    if (!record->parseJSON(reply)) {
+        trace("HomeMediator :: onCrossSell :: a reply without \"result\", no banners");
+        return;
+    }
+    auto carroussel = view->carroussel();
+    if (!carroussel) return;
+    carroussel->crossSellVO = record;
+    if (record->crossSellArrayBanners.empty() && record->crossSellArrayNotifications.empty()) return;
+    if (!_mainQueue) return;
+    _pictureQueue = std::make_unique<platform::runtime::LoaderQueue>("mainQueue", *_mainQueue, _transport);
+    for (const auto* list : {&record->crossSellArrayBanners, &record->crossSellArrayNotifications})
+        for (const auto& banner : *list) _pictureQueue->appendWebImage(banner->image_lores, banner->image);
+    std::weak_ptr<HomeCarrousselView> target = carroussel;
+    auto* queue = _pictureQueue.get();
+    _pictureQueue->onComplete = [this, target, queue] {
+        // Only the carrousel made for this reply starts, and only while home still shows it.
+        auto shown = target.lock();
+        if (shown && shown == view->carroussel()) shown->init(*queue);
+    };
+    _pictureQueue->start();
+}
+
+void HomeMediator::onBannerTapped(Event& event) {
+    const auto* tap = std::any_cast<HomeCarrousselView::Tap>(&event.data());
+    if (!tap) return;
+    GoogleAnalyticsService::TrackEvent("cross sell", "button click on " + tap->url);
+    if (tap->internal_link) {
+        // A banner of the app's own opens the library; its address is never opened.
+        _navigationSignal->dispatch(NavigationConstants::CATEGORIE);
+        return;
+    }
+    // Addresses from the network open only when they are plain web addresses.
+    platform::runtime::UrlOpener::open(tap->url);
 }
 
 void HomeMediator::refreshTexts() {
@@ -56,14 +134,17 @@ void HomeMediator::onTriggered(Event& event) {
     auto* button = dynamic_cast<platform::display::DisplayObject*>(event.target());
     if (!button) return;
     const std::string& name = button->name();
-    if (name == HomeView::EMAIL) {
+    if (name == HomeView::LOGO_BUTTON) {
+        view->showMoreTarvo();
+    } else if (name == HomeView::EMAIL) {
         const std::string address = BrandSite::newsletterPage(_config->locale());
         platform::runtime::UrlOpener::open(address);
         GoogleAnalyticsService::TrackEvent("Home", "Newsletter", address);
     } else if (name == MenuView::BACK) {
         view->closeSettingsView();
         view->rebuildCarroussel();
-        // The banners are asked for again here, in the current language.
+        // In the current language, which the panel may have changed.
+        requestBanners();
     } else if (name == MenuView::START || name == MenuView::SETTINGS || name == MenuView::WEBSITE ||
                name.starts_with("carroussel_")) {
         // The menu and the carrousel act on their own buttons.

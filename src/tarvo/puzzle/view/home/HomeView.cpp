@@ -1,6 +1,7 @@
 #include "tarvo/puzzle/view/home/HomeView.h"
 
 #include "platform/display/DropShadowFilter.h"
+#include "platform/display/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/TiledImage.h"
@@ -13,7 +14,9 @@
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/components/LoadIndicator.h"
+#include "tarvo/puzzle/view/home/HomeCarrousselView.h"
 #include "tarvo/puzzle/view/home/MenuView.h"
+#include "tarvo/puzzle/view/home/MoreTarvoWebview.h"
 #include "tarvo/puzzle/view/settings/SettingsView.h"
 #include "tarvo/puzzle/view/util/GraphicUtils.h"
 #include "tarvo/puzzle/view/util/TextUtil.h"
@@ -136,15 +139,33 @@ void HomeView::buildNewsletterBanner() {
 }
 
 void HomeView::buildCarroussel() {
-    _carroussel = std::make_shared<Sprite>();
+    _carroussel = std::make_shared<HomeCarrousselView>();
     _carroussel->setPosition(px(0), py(335));
     _contentPanel->addChild(_carroussel);
 }
 
 void HomeView::rebuildCarroussel() {
     if (!_carroussel) return;
+    _carroussel->kill();
     _carroussel->removeFromParent(true);
     buildCarroussel();
+}
+
+void HomeView::showMoreTarvo() {
+    if (_moreTarvo || !_built || _destroyed) return;
+    auto* engine = platform::display::Engine::current();
+    _moreTarvo = std::make_shared<MoreTarvoWebview>(locale, webViews ? webViews->create() : nullptr,
+                                                    engine ? engine->contentScaleFactor() : 1.0f);
+    _connections += _moreTarvo->closeSignal.add([this] { closeMoreTarvo(); });
+    addChild(_moreTarvo);
+}
+
+void HomeView::closeMoreTarvo() {
+    if (!_moreTarvo) return;
+    auto page = std::move(_moreTarvo);
+    _moreTarvo.reset();
+    page->close();
+    page->removeFromParent(true);
 }
 
 void HomeView::showLoaderIndicator() {
@@ -190,6 +211,9 @@ void HomeView::destroy() {
     _destroyed = true;
     _connections.disconnectAll();
     if (_menu) _menu->kill();
+    if (_settingsView) _settingsView->kill();
+    if (_carroussel) _carroussel->kill();
+    closeMoreTarvo();
     auto release = [](auto& part) {
         if (part) part->removeFromParent(true);
         part.reset();

@@ -7,14 +7,17 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/services/WebViewFactory.h"
 #include "platform/wiring/Connection.h"
 #include "platform/wiring/Signal.h"
 
 namespace tarvo::puzzle {
 
+class HomeCarrousselView;
 class LabelButton;
 class LoadIndicator;
 class MenuView;
+class MoreTarvoWebview;
 class SettingsView;
 
 // The home screen. It first covers the stage with the splash and a spinner; init(),
@@ -35,14 +38,19 @@ public:
     std::string btnTextPuzzleClub;
     std::string pcTitleText;
     std::string locale;
+    // Where the more-apps page gets its web view; without one the page shows no page.
+    std::shared_ptr<platform::services::WebViewFactory> webViews;
 
     // Once, at the end of init().
     platform::wiring::Signal<> signalBuildingUIelementsDone;
 
     // Takes the splash down and builds the content; only the first call counts.
     void init();
+    // Opens the more-apps page over everything, in `locale`; closed by its own close image.
+    // One at a time.
+    void showMoreTarvo();
     void closeSettingsView();
-    // Releases the current carrousel place and puts a new, empty one where it was.
+    // Stops and releases the current carrousel and puts a new, empty one where it was.
     void rebuildCarroussel();
     // The panel spinner turns exactly while home waits for a social answer. A hidden
     // indicator is gone, so the next wait puts up a new one; showing while one is
@@ -61,8 +69,8 @@ public:
     const std::shared_ptr<platform::display::Sprite>& contentPanel() const { return _contentPanel; }
     // Where the social widget goes, at the panel's top-left corner.
     const std::shared_ptr<platform::display::Sprite>& widgetPlace() const { return _widgetPlace; }
-    // Where the banner carrousel goes, below the panel.
-    const std::shared_ptr<platform::display::Sprite>& carroussel() const { return _carroussel; }
+    // The banner carrousel, below the panel.
+    const std::shared_ptr<HomeCarrousselView>& carroussel() const { return _carroussel; }
     // Null while no spinner is up.
     const std::shared_ptr<LoadIndicator>& panelIndicator() const { return _panelIndicator; }
     const std::shared_ptr<MenuView>& menu() const { return _menu; }
@@ -71,6 +79,8 @@ public:
     const std::shared_ptr<LabelButton>& signUpButton() const { return _signUpButton; }
     // Null until the settings button was first pressed.
     const std::shared_ptr<SettingsView>& settingsView() const { return _settingsView; }
+    // Null while the more-apps page is closed.
+    const std::shared_ptr<MoreTarvoWebview>& moreTarvo() const { return _moreTarvo; }
 
 private:
     void buildContentPanel();
@@ -79,17 +89,20 @@ private:
     void buildNewsletterBanner();
     void buildCarroussel();
     void openSettingsView();
+    void closeMoreTarvo();
 
     bool _built = false, _destroyed = false;
     std::shared_ptr<platform::display::DisplayObject> _splash;
     std::shared_ptr<LoadIndicator> _splashIndicator;
-    std::shared_ptr<platform::display::Sprite> _contentPanel, _widgetPlace, _carroussel, _banner;
+    std::shared_ptr<platform::display::Sprite> _contentPanel, _widgetPlace, _banner;
+    std::shared_ptr<HomeCarrousselView> _carroussel;
     std::shared_ptr<LoadIndicator> _panelIndicator;
     std::shared_ptr<platform::display::Button> _logoButton;
     std::shared_ptr<MenuView> _menu;
     std::shared_ptr<platform::display::TextField> _bannerTitle;
     std::shared_ptr<LabelButton> _signUpButton;
     std::shared_ptr<SettingsView> _settingsView;
+    std::shared_ptr<MoreTarvoWebview> _moreTarvo;
     platform::wiring::ConnectionSet _connections;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/services/RecordingAnalyticsClient.h"
+#include "platform/services/RecordingWebView.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
@@ -26,8 +27,8 @@
 namespace tarvo::puzzle::test {
 
 // The app's real context under a plain root on a 1024 x 768 stage, with the shipped atlas
-// and fonts, a fake content server, recorded analytics and web pages, and the screen
-// requests collected. Home screens are added under the root as the navigator would.
+// and fonts, a fake content server, recorded analytics, web pages and web views, and the
+// screen requests collected. Home screens are added under the root as the navigator would.
 class HomeFixture : public ModelFixture {
 protected:
     using Hit = platform::services::RecordingAnalyticsClient::Hit;
@@ -63,6 +64,8 @@ protected:
         AppServices services;
         services.transport = http;
         services.alert = alert;
+        services.mainQueue = &queue;
+        services.webViews = webViews;
         context = std::make_unique<PuzzleAppContext>(root.get(), services);
         stage->addChild(root);
         config = context->injector().getInstance<Config>();
@@ -141,6 +144,8 @@ protected:
 
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
+    std::shared_ptr<platform::services::RecordingWebViewFactory> webViews =
+        std::make_shared<platform::services::RecordingWebViewFactory>();
     std::shared_ptr<platform::display::Stage> stage;
     std::unique_ptr<platform::display::TouchProcessor> touches;
     std::shared_ptr<platform::display::Sprite> root;

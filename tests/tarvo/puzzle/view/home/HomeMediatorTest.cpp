@@ -2,6 +2,7 @@
 
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/components/LoadIndicator.h"
+#include "tarvo/puzzle/view/home/HomeCarrousselView.h"
 #include "tarvo/puzzle/view/home/HomeFixture.h"
 #include "tarvo/puzzle/view/home/MenuView.h"
 #include "tarvo/puzzle/view/settings/SettingsView.h"
