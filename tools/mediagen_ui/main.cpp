@@ -2,8 +2,12 @@
 // and 2x, the embedded splash and loader pictures, the help picture and the home widget's
 // picture; and a contact sheet of the atlas for people to look at.
 //
-// Usage: mediagen_ui APP_DIR PREVIEW_DIR   (the fonts must already be in APP_DIR/fonts)
+// With a SAMPLE_DIR it also draws the sample cross-sell server's banner pictures into
+// SAMPLE_DIR/crosssell.
+//
+// Usage: mediagen_ui APP_DIR PREVIEW_DIR [SAMPLE_DIR]   (the fonts must already be in APP_DIR/fonts)
 #include "Atlas.h"
+#include "Banners.h"
 #include "Canvas.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
@@ -65,6 +69,24 @@ void picture(std::vector<std::function<void()>>& jobs, int w, int h, double fact
         if (path.ends_with(".jpg")) c.writeJpeg(path, 92);
         else c.writePng(path);
     });
+}
+
+void generateBanners(const fs::path& sample) {
+    fs::create_directories(sample / "crosssell");
+    std::vector<std::function<void()>> jobs;
+    for (const std::string& id : bannerIds()) {
+        for (const char* language : {"en", "nl", "de", "fr"}) {
+            for (int f = 1; f <= 2; ++f) {
+                const fs::path file = sample / "crosssell" / (id + "_" + language + (f == 2 ? "@2x" : "") + ".png");
+                jobs.push_back([id, language, f, file] {
+                    Canvas c(kBannerWidth, kBannerHeight, f);
+                    drawBanner(c, id, language);
+                    c.writePng(file.string());
+                });
+            }
+        }
+    }
+    runAll(jobs);
 }
 
 void generate(const fs::path& app, const fs::path& preview) {
@@ -135,8 +157,8 @@ void generate(const fs::path& app, const fs::path& preview) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s APP_DIR PREVIEW_DIR\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s APP_DIR PREVIEW_DIR [SAMPLE_DIR]\n", argv[0]);
         return 2;
     }
     IMG_Init(IMG_INIT_JPG);
@@ -145,6 +167,7 @@ int main(int argc, char** argv) {
         Fonts fonts((fs::path(argv[1]) / "fonts").string());
         Fonts::setCurrent(&fonts);
         generate(argv[1], argv[2]);
+        if (argc == 4) generateBanners(argv[3]);
         Fonts::setCurrent(nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mediagen_ui: %s\n", e.what());

@@ -45,7 +45,10 @@ std::filesystem::path SampleServer::defaultContentDir() {
 SampleServer::SampleServer() : SampleServer(Options{defaultContentDir(), 0, {}}) {}
 
 SampleServer::SampleServer(Options options)
-    : _content(std::move(options.content)), _server(std::make_unique<httplib::Server>()), _switches(options.switches) {
+    : _content(std::move(options.content)),
+      _crossSell(std::make_unique<CrossSellStandIn>(CrossSellStandIn::Options{_content, options.crossSell})),
+      _server(std::make_unique<httplib::Server>()),
+      _switches(options.switches) {
     // One request a connection and short reads: stopping never waits on an idle client.
     _server->set_keep_alive_max_count(1);
     _server->set_read_timeout(2, 0);
@@ -53,6 +56,9 @@ SampleServer::SampleServer(Options options)
     addCatalogueRoutes();
     addPictureRoutes();
     addControlRoutes();
+    _crossSell->addRoutes(
+        *_server, [this](const httplib::Request& req) { return hostUrl(req); },
+        [this](int milliseconds) { return pause(milliseconds); });
 
     if (options.port == 0)
         _port = _server->bind_to_any_port("127.0.0.1");
@@ -123,6 +129,9 @@ void SampleServer::addIndexRoutes() {
         answerJson(res, {{"catalogue", base + "json_app_info/PM"},
                          {"pictures", base + "pictures/"},
                          {"control", base + "_control"},
+                         {"crossSell", base + "json/api/1/app"},
+                         {"moreApps", base + "linked_apps/"},
+                         {"crossSellControl", base + "_control/crosssell"},
                          {"switches", switches().toJson()}});
     });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "CrossSellStandIn.h"
 #include "SampleSwitches.h"
 
 namespace httplib {
@@ -28,12 +29,15 @@ namespace sample_server {
 //   GET  /pictures/<file>     a picture of content/pictures; names with a path are refused (403)
 //   GET  /_control            the fault switches as JSON
 //   POST /_control            sets them all from a JSON object (absent keys: off)
+//   GET  /json/api/1/app, /linked_apps/, /crosssell/pictures/...   the cross-sell stand-in
+//                             (CrossSellStandIn), with its own switches on /_control/crosssell
 class SampleServer {
 public:
     struct Options {
         std::filesystem::path content;  // holds pictures/ with manifest.json
         int port = 0;                   // 0: any free port
         SampleSwitches switches;
+        CrossSellSwitches crossSell = {};
     };
 
     // The build's sample folder.
@@ -53,6 +57,8 @@ public:
     SampleSwitches switches() const;
     void setSwitches(const SampleSwitches& switches);
 
+    CrossSellStandIn& crossSell() { return *_crossSell; }
+
 private:
     using ContentHandler = std::function<void(const httplib::Request&, httplib::Response&, const SampleSwitches&)>;
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -70,6 +76,7 @@ private:
     std::string hostUrl(const httplib::Request& request) const;
 
     std::filesystem::path _content;
+    std::unique_ptr<CrossSellStandIn> _crossSell;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::atomic<bool> _stopping = false;

@@ -22,7 +22,11 @@ constexpr const char* kUsage = R"(usage: pelmor-sample-server [options]
   --not-json         the catalogue is an HTML page
   --version-bump N   add N to the catalogue's version
   --lifetime S       stop after S seconds (0, the default: run until interrupted)
-The switches can also be set while it runs: POST /_control with e.g. {"delayMs": 2000, "fail": true}.
+  --crosssell R      the cross-sell reply: three (default), none, one, internal, notifications,
+                     noResult, notJson, fail, missingPicture
+  --crosssell-delay-ms N   the cross-sell reply waits N milliseconds
+The switches can also be set while it runs: POST /_control with e.g. {"delayMs": 2000, "fail": true},
+and the cross-sell stand-in's on /_control/crosssell with e.g. {"reply": "one", "delayMs": 3000}.
 )";
 
 int toInt(std::string_view flag, const char* text) {
@@ -57,6 +61,19 @@ int main(int argc, char** argv) {
         else if (arg == "--not-json") options.switches.notJson = true;
         else if (arg == "--version-bump") options.switches.versionBump = toInt(arg, value());
         else if (arg == "--lifetime") lifetime = toInt(arg, value());
+        else if (arg == "--crosssell") {
+            options.crossSell.reply = value();
+            if (!sample_server::CrossSellSwitches::knownReply(options.crossSell.reply)) {
+                std::cerr << "pelmor-sample-server: unknown cross-sell reply \"" << options.crossSell.reply << "\"\n";
+                return 2;
+            }
+        } else if (arg == "--crosssell-delay-ms") {
+            options.crossSell.delayMs = toInt(arg, value());
+            if (options.crossSell.delayMs < 0) {
+                std::cerr << "pelmor-sample-server: --crosssell-delay-ms wants a number >= 0\n";
+                return 2;
+            }
+        }
         else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;

@@ -15,6 +15,7 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/UrlOpener.h"
+#include "platform/services/BrowserWebView.h"
 #include "platform/services/RecordingWebView.h"
 #include "platform/sdl/ApplicationEvents.h"
 #include "platform/sdl/EventPump.h"
@@ -100,7 +101,12 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.mainQueue = &game->_loop->queue();
     services.scheduler = &game->_loop->scheduler();
     services.transport = http;
-    services.webViews = std::make_shared<platform::services::RecordingWebViewFactory>();
+    // Headless and scripted runs record what the page would show; a window opens it in the
+    // system browser (no embedded web view on this desktop yet).
+    if (options.headless || script)
+        services.webViews = std::make_shared<platform::services::RecordingWebViewFactory>();
+    else
+        services.webViews = std::make_shared<platform::services::BrowserWebViewFactory>();
     game->_app = std::make_unique<PuzzleAppMain>(std::move(services));
     game->_app->setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
         game->_app->engine().stagePtr(), game->_loop->queue(),
