@@ -6,10 +6,12 @@
 #   --server-delay-ms N     the server answers every request N milliseconds late
 #   --define KEY=VALUE      @KEY@ in the script becomes VALUE (like @OUT@, the output folder)
 #   --expect-log TEXT       the game's output must hold TEXT
+#   --then SCRIPT           once the first run ends, start the game again on the same storage
+#                           with SCRIPT (a restart)
 set -euo pipefail
 game=$1 check=$2 script=$3 out=$4
 shift 4
-server_bin="" server_delay=0 expected=()
+server_bin="" server_delay=0 expected=() then=""
 substitutions=(-e "s|@OUT@|$out|g")
 while [ $# -gt 0 ]; do
   case $1 in
@@ -17,6 +19,7 @@ while [ $# -gt 0 ]; do
     --server-delay-ms) server_delay=$2; shift 2 ;;
     --define) substitutions+=(-e "s|@${2%%=*}@|${2#*=}|g"); shift 2 ;;
     --expect-log) expected+=("$2"); shift 2 ;;
+    --then) then=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -45,6 +48,14 @@ status=0
   > "$out/game.log" 2>&1 || status=$?
 cat "$out/game.log"
 [ "$status" -eq 0 ] || exit "$status"
+if [ -n "$then" ]; then
+  sed "${substitutions[@]}" "$then" > "$out/script-then.txt"
+  "$game" --headless --storage "$out/storage" --script "$out/script-then.txt" "${server_args[@]}" "$@" \
+    > "$out/game-then.log" 2>&1 || status=$?
+  cat "$out/game-then.log"
+  cat "$out/game-then.log" >> "$out/game.log"
+  [ "$status" -eq 0 ] || exit "$status"
+fi
 for text in "${expected[@]}"; do
   grep -qF -- "$text" "$out/game.log" || { echo "the game's output lacks: $text"; exit 1; }
 done

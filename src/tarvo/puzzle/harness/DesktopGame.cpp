@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -29,11 +30,15 @@
 #include "tarvo/puzzle/PuzzleAppMain.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/harness/ScriptRunner.h"
+#include "tarvo/puzzle/enum/AppConstants.h"
+#include "tarvo/puzzle/enum/TextIDConstants.h"
+#include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
+#include "tarvo/puzzle/view/puzzle/popup/NewPuzzlePopup.h"
 
 namespace tarvo::puzzle::harness {
 
@@ -130,7 +135,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     if (script) {
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine,
-                                                    [g] { return g->activeScreenId(); });
+                                                    [g] { return g->activeScreenId(); },
+                                                    [g](const std::string& kind) { return g->openPopup(kind); });
         g->_loop->addPhase([g](double) { g->_runner->step(); });
     }
     return game;
@@ -139,6 +145,29 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
 std::string DesktopGame::activeScreenId() const {
     auto* root = _app->root();
     return root && root->navigationView() ? root->navigationView()->activeScreenID() : std::string();
+}
+
+bool DesktopGame::openPopup(const std::string& kind) {
+    auto* root = _app->root();
+    if (kind != "new-game" || !root) return false;
+    auto& injector = root->context().injector();
+    if (!injector.hasMapping<Config>()) return false;
+    auto config = injector.getInstance<Config>();
+    if (!config->puzzleConfigVO()) return false;
+    const auto puzzles = config->puzzleConfigVO()->unlockedPuzzles();
+    if (puzzles.empty()) return false;
+    auto record = std::make_shared<SelectedPuzzleVO>();
+    record->puzzleItemVO = puzzles.front();
+    auto popup = std::make_shared<NewPuzzlePopup>(
+        record, config->getTextById(TextIDConstants::BORDER_SNAPPING_TXT),
+        config->getTextById(TextIDConstants::GEN_START_PUZZLE), config->getTextById(TextIDConstants::ROTATION_TXT),
+        config->getTextById(TextIDConstants::ERROR_NO_INTERNET));
+    popup->titleString = record->puzzleItemVO->storeKitProductID;
+    popup->difficulty = config->difficulty();
+    popup->setPosition(std::round((static_cast<float>(AppConstants::APP_WIDTH) - popup->POPUP_WIDTH) / 2),
+                       std::round((static_cast<float>(AppConstants::APP_HEIGHT) - popup->POPUP_HEIGHT) / 2));
+    _app->engine().stage().addChild(popup);
+    return true;
 }
 
 int DesktopGame::run() {

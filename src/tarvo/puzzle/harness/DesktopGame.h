@@ -43,6 +43,9 @@ public:
     PuzzleAppMain& app() { return *_app; }
     // The navigator's active screen id, or "" before the navigation view exists.
     std::string activeScreenId() const;
+    // The "popup" line of a play script: the new-game popup of the catalogue's first puzzle,
+    // filled from Config as the library fills it, over the whole screen.
+    bool openPopup(const std::string& kind);
 
 private:
     DesktopGame() = default;

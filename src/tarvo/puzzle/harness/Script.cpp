@@ -115,8 +115,21 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
                 c.kind = waits ? Kind::WaitForText : Kind::ExpectText;
                 c.text = restAfter(line, 2);
                 c.seconds = 10;
+            } else if (w[1] == "object" && waits) {
+                // A shown display object of that name: what arrives from the network.
+                c.kind = Kind::WaitForObject;
+                if (w.size() > 4) return fail("too many words");
+                c.text = w[2];
+                c.seconds = 10;
+                if (w.size() == 4 && (!toDouble(w[3], c.seconds) || c.seconds <= 0))
+                    return fail("bad number of seconds");
+            } else if (w[1] == "selected" && !waits) {
+                // A shown piece-count or language button of that name that is selected.
+                c.kind = Kind::ExpectSelected;
+                if (w.size() != 3) return fail("expect selected takes one button name");
+                c.text = w[2];
             } else {
-                return fail(verb + " checks 'screen' or 'text'");
+                return fail(verb + (waits ? " checks 'screen', 'text' or 'object'" : " checks 'screen', 'text' or 'selected'"));
             }
         } else if (verb == "board") {
             c.kind = Kind::Board;
@@ -127,6 +140,10 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
             c.x1 = v[0];
             c.y1 = v[1];
             c.text = restAfter(line, 4);
+        } else if (verb == "popup") {
+            c.kind = Kind::Popup;
+            if (w.size() != 2 || w[1] != "new-game") return fail("popup takes 'new-game'");
+            c.text = w[1];
         } else if (verb == "quit") {
             c.kind = Kind::Quit;
             if (w.size() != 1) return fail("quit takes nothing");

@@ -9,7 +9,8 @@ namespace tarvo::puzzle::harness {
 // One line of a play script. Coordinates are logical stage pixels.
 struct ScriptCommand {
     enum class Kind {
-        Wait, Tap, Drag, Pinch, Pan, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Board, Quit
+        Wait, Tap, Drag, Pinch, Pan, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Board, Quit,
+        WaitForObject, ExpectSelected, Popup
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -19,7 +20,8 @@ struct ScriptCommand {
     // Tap (x1, y1); Drag; Pinch: centre (x1, y1), distances x2 -> y2; Pan: centre (x1, y1),
     // movement (x2, y2); Board: columns x1, rows y1.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string text;        // Key name, screenshot path, screen id or text; Board: the picture
+    // Key name, screenshot path, screen id, text, object or button name, popup kind; Board: the picture
+    std::string text;
 };
 
 struct Script {

@@ -13,6 +13,8 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/FrameLoop.h"
 #include "tarvo/puzzle/harness/BoardScene.h"
+#include "tarvo/puzzle/view/components/DifficultyButton.h"
+#include "tarvo/puzzle/view/components/RadioButton.h"
 
 namespace tarvo::puzzle::harness {
 
@@ -27,11 +29,12 @@ constexpr int kFinger2 = 9002;
 }  // namespace
 
 ScriptRunner::ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
-                           std::function<std::string()> activeScreenId)
+                           std::function<std::string()> activeScreenId, PopupOpener openPopup)
     : _script(std::move(script)),
       _loop(loop),
       _engine(engine),
-      _activeScreenId(std::move(activeScreenId)) {}
+      _activeScreenId(std::move(activeScreenId)),
+      _openPopup(std::move(openPopup)) {}
 
 ScriptRunner::~ScriptRunner() {
     if (_board) _board->removeFromParent(true);
@@ -59,7 +62,9 @@ void ScriptRunner::step() {
         _framesInCommand = 0;
         _commandStartMs = -1;
         // Checks and screenshots take no frame of their own; input and waits do.
-        if (c.kind != Kind::Screenshot && c.kind != Kind::ExpectScreen && c.kind != Kind::ExpectText) return;
+        if (c.kind != Kind::Screenshot && c.kind != Kind::ExpectScreen && c.kind != Kind::ExpectText &&
+            c.kind != Kind::ExpectSelected)
+            return;
     }
     _loop.quit();
 }
@@ -186,11 +191,43 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
                 fail(c, "no visible text '" + c.text + "'");
             return false;
         }
+        case Kind::WaitForObject: {
+            if (objectVisible(_engine.stage(), c.text)) return true;
+            if (elapsedMs >= c.seconds * 1000.0) fail(c, "no visible object '" + c.text + "'");
+            return false;
+        }
+        case Kind::ExpectSelected:
+            if (!buttonSelected(_engine.stage(), c.text)) fail(c, "no selected button '" + c.text + "'");
+            return true;
+        case Kind::Popup:
+            if (!_openPopup || !_openPopup(c.text)) fail(c, "cannot open the popup '" + c.text + "'");
+            return true;
         case Kind::Quit:
             _next = _script.commands.size();
             return true;
     }
     return true;
+}
+
+bool ScriptRunner::objectVisible(const DisplayObject& object, const std::string& name) {
+    if (!object.visible() || object.alpha() <= 0) return false;
+    if (object.name() == name) return true;
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (objectVisible(*child, name)) return true;
+    return false;
+}
+
+bool ScriptRunner::buttonSelected(const DisplayObject& object, const std::string& name) {
+    if (!object.visible()) return false;
+    if (object.name() == name) {
+        if (auto* count = dynamic_cast<const DifficultyButton*>(&object); count && count->isSelected()) return true;
+        if (auto* language = dynamic_cast<const RadioButton*>(&object); language && language->isSelected()) return true;
+    }
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (buttonSelected(*child, name)) return true;
+    return false;
 }
 
 bool ScriptRunner::textVisible(const DisplayObject& object, const std::string& text) {

@@ -22,8 +22,11 @@ class BoardScene;
 // drawn: touches it starts are seen by the next frame, as real input would be.
 class ScriptRunner {
 public:
+    // Opens a popup of that kind over the screen, as the game would; false when it cannot.
+    using PopupOpener = std::function<bool(const std::string& kind)>;
+
     ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
-                 std::function<std::string()> activeScreenId);
+                 std::function<std::string()> activeScreenId, PopupOpener openPopup = {});
 
     ~ScriptRunner();
 
@@ -35,6 +38,10 @@ public:
 
     // True when a visible text field on the stage shows exactly `text`.
     static bool textVisible(const platform::display::DisplayObject& root, const std::string& text);
+    // True when a visible object of that name is on the stage.
+    static bool objectVisible(const platform::display::DisplayObject& root, const std::string& name);
+    // True when a visible piece-count or language button of that name is selected.
+    static bool buttonSelected(const platform::display::DisplayObject& root, const std::string& name);
 
 private:
     void fail(const ScriptCommand& c, const std::string& why);
@@ -46,6 +53,7 @@ private:
     std::function<std::string()> _activeScreenId;
     // The board that a "board" line put over the screen.
     std::shared_ptr<BoardScene> _board;
+    PopupOpener _openPopup;
 
     std::size_t _next = 0;
     int _framesInCommand = 0;
