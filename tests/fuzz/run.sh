@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer in a build tree of their own and runs
-# each for a bounded time on a seed corpus made from the committed JSON seeds.
+# each for a bounded time on a seed corpus made from the committed JSON seeds: the
+# catalogue's reading, then the backend replies' readers.
 # Installs clang and its fuzzing runtime when they are missing (only this run needs them).
 #
 #   tests/fuzz/run.sh [seconds per target, default 60] [build folder, default build-fuzz]
@@ -25,7 +26,19 @@ done
 { printf '\x01'; cat "$here/seeds/reply.json"; printf '\0'; cat "$here/seeds/cache.json"; } >"$corpus/1-merge"
 { printf '\x01'; cat "$here/seeds/reply.json"; } >"$corpus/1-merge-no-cache"
 
+# Seeds of the backend's replies: one mode byte (0 game update, 1 game get, 2 challenge,
+# 3 challenge list), then the reply.
+backend_corpus="$build/corpus/backend"
+rm -rf "$backend_corpus" && mkdir -p "$backend_corpus"
+for mode in 0 1 2 3; do
+  for seed in "$here"/seeds/backend/*.json; do
+    { printf "\\x0$mode"; cat "$seed"; } >"$backend_corpus/$mode-$(basename "$seed")"
+  done
+done
+
 # Findings land in the build tree; a crash, a leak or a run past -timeout fails the script.
 mkdir -p "$build/findings"
 "$build/fuzz_catalogue" "$corpus" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
   -artifact_prefix="$build/findings/" -print_final_stats=1
+"$build/fuzz_backend_replies" "$backend_corpus" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  -artifact_prefix="$build/findings/backend-" -print_final_stats=1

@@ -34,6 +34,8 @@ protected:
         startServer();
         tarvo::puzzle::DeploySettings::current() = tarvo::puzzle::DeploySettings{};
         tarvo::puzzle::DeploySettings::current().useServer(server->baseUrl());
+        tarvo::puzzle::DeploySettings::current().backendDigestKey = backend.digestKey;
+        tarvo::puzzle::DeploySettings::current().backendDeviceSalt = backend.deviceSalt;
         tarvo::puzzle::ImageLoaderRequest::setTransport(http);
         tarvo::puzzle::ImageLoaderRequest::setMainQueue(&queue);
     }
@@ -47,7 +49,7 @@ protected:
     void startServer(std::optional<std::filesystem::path> content = std::nullopt) {
         if (content) serverContent = *content;
         server = std::make_unique<sample_server::SampleServer>(
-            sample_server::SampleServer::Options{serverContent, port, {}});
+            sample_server::SampleServer::Options{serverContent, port, {}, {}, backend});
         port = server->port();
     }
     void stopServer() { server.reset(); }
@@ -67,6 +69,8 @@ protected:
     testutil::TempFolder root{"pelmor-integration"};
     const std::filesystem::path storage = root / "storage";
     std::filesystem::path serverContent = sample_server::SampleServer::defaultContentDir();
+    // The backend stand-in's settings; the app's deployment settings get the same key and salt.
+    sample_server::BackendStandIn::Options backend{"IntegrationKeyX", "integrationsalt0123456789abcdefg", {}, {}};
     int port = 0;
     std::unique_ptr<sample_server::SampleServer> server;
     platform::runtime::MainQueue queue;

@@ -47,6 +47,7 @@ SampleServer::SampleServer() : SampleServer(Options{defaultContentDir(), 0, {}})
 SampleServer::SampleServer(Options options)
     : _content(std::move(options.content)),
       _crossSell(std::make_unique<CrossSellStandIn>(CrossSellStandIn::Options{_content, options.crossSell})),
+      _backend(std::make_unique<BackendStandIn>(std::move(options.backend))),
       _server(std::make_unique<httplib::Server>()),
       _switches(options.switches) {
     // One request a connection and short reads: stopping never waits on an idle client.
@@ -59,6 +60,7 @@ SampleServer::SampleServer(Options options)
     _crossSell->addRoutes(
         *_server, [this](const httplib::Request& req) { return hostUrl(req); },
         [this](int milliseconds) { return pause(milliseconds); });
+    _backend->addRoutes(*_server, [this](int milliseconds) { return pause(milliseconds); });
 
     if (options.port == 0)
         _port = _server->bind_to_any_port("127.0.0.1");
@@ -75,6 +77,7 @@ SampleServer::SampleServer(Options options)
 
 SampleServer::~SampleServer() {
     _stopping = true;
+    _backend->stop();
     _server->stop();
     _thread.join();
 }
@@ -132,6 +135,8 @@ void SampleServer::addIndexRoutes() {
                          {"crossSell", base + "json/api/1/app"},
                          {"moreApps", base + "linked_apps/"},
                          {"crossSellControl", base + "_control/crosssell"},
+                         {"backend", base},
+                         {"backendControl", base + "_control/backend"},
                          {"switches", switches().toJson()}});
     });
 }

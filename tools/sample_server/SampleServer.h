@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "CrossSellStandIn.h"
+#include "BackendStandIn.h"
 #include "SampleSwitches.h"
 
 namespace httplib {
@@ -31,6 +32,8 @@ namespace sample_server {
 //   POST /_control            sets them all from a JSON object (absent keys: off)
 //   GET  /json/api/1/app, /linked_apps/, /crosssell/pictures/...   the cross-sell stand-in
 //                             (CrossSellStandIn), with its own switches on /_control/crosssell
+//   POST /account/..., /game/..., /challenge/...   the backend stand-in (BackendStandIn),
+//                             with its own switches on /_control/backend
 class SampleServer {
 public:
     struct Options {
@@ -38,6 +41,7 @@ public:
         int port = 0;                   // 0: any free port
         SampleSwitches switches;
         CrossSellSwitches crossSell = {};
+        BackendStandIn::Options backend = {};
     };
 
     // The build's sample folder.
@@ -58,6 +62,7 @@ public:
     void setSwitches(const SampleSwitches& switches);
 
     CrossSellStandIn& crossSell() { return *_crossSell; }
+    BackendStandIn& backend() { return *_backend; }
 
 private:
     using ContentHandler = std::function<void(const httplib::Request&, httplib::Response&, const SampleSwitches&)>;
@@ -77,6 +82,7 @@ private:
 
     std::filesystem::path _content;
     std::unique_ptr<CrossSellStandIn> _crossSell;
+    std::unique_ptr<BackendStandIn> _backend;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::atomic<bool> _stopping = false;

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -25,9 +27,28 @@ constexpr const char* kUsage = R"(usage: pelmor-sample-server [options]
   --crosssell R      the cross-sell reply: three (default), none, one, internal, notifications,
                      noResult, notJson, fail, missingPicture
   --crosssell-delay-ms N   the cross-sell reply waits N milliseconds
+  --deploy FILE      the game's deployment settings, whose backend digest key and device-id
+                     salt the backend stand-in checks (default: the build's app/deploy.json)
+  --backend-store F  keep the backend stand-in's players, games and challenges in file F
 The switches can also be set while it runs: POST /_control with e.g. {"delayMs": 2000, "fail": true},
-and the cross-sell stand-in's on /_control/crosssell with e.g. {"reply": "one", "delayMs": 3000}.
+the cross-sell stand-in's on /_control/crosssell with e.g. {"reply": "one", "delayMs": 3000}, and the
+backend stand-in's on /_control/backend with e.g. {"reorder": true, "errorCode": 500}.
 )";
+
+// The backend's digest key and salt from the game's deployment settings.
+bool readDeploySettings(const std::string& path, sample_server::BackendStandIn::Options& backend) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const auto json = nlohmann::ordered_json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    if (!json.is_object()) return false;
+    const auto text = [&](const char* key) {
+        const auto it = json.find(key);
+        return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    backend.digestKey = text("backendDigestKey");
+    backend.deviceSalt = text("backendDeviceSalt");
+    return true;
+}
 
 int toInt(std::string_view flag, const char* text) {
     char* end = nullptr;
@@ -44,6 +65,7 @@ int toInt(std::string_view flag, const char* text) {
 int main(int argc, char** argv) {
     sample_server::SampleServer::Options options{sample_server::SampleServer::defaultContentDir(), 0, {}};
     int lifetime = 0;
+    std::string deployPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> const char* {
@@ -74,6 +96,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+        else if (arg == "--deploy") deployPath = value();
+        else if (arg == "--backend-store") options.backend.storeFile = value();
         else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -85,6 +109,12 @@ int main(int argc, char** argv) {
     if (options.port < 0 || options.port > 65535 || options.switches.delayMs < 0 || lifetime < 0) {
         std::cerr << "pelmor-sample-server: port, delay and lifetime must be in range\n";
         return 2;
+    }
+
+    if (!readDeploySettings(deployPath.empty() ? PELMOR_DEPLOY_FILE : deployPath, options.backend)) {
+        std::cerr << "pelmor-sample-server: cannot read the deployment settings "
+                  << (deployPath.empty() ? PELMOR_DEPLOY_FILE : deployPath) << "\n";
+        if (!deployPath.empty()) return 2;
     }
 
     // Blocked before the server's threads start, so they inherit the mask and only

@@ -9,6 +9,7 @@ namespace platform::runtime {
 class Application;
 class HttpTransport;
 class MainQueue;
+class NetworkInterfaces;
 class Scheduler;
 }  // namespace platform::runtime
 namespace platform::services {
@@ -32,6 +33,8 @@ struct AppServices {
     std::shared_ptr<platform::services::NativeAlert> alert;
     // Makes the more-apps page's web views.
     std::shared_ptr<platform::services::WebViewFactory> webViews;
+    // The device's hardware addresses for the backend's device id; the machine's own when none.
+    std::shared_ptr<platform::runtime::NetworkInterfaces> networkInterfaces;
 };
 
 }  // namespace tarvo::puzzle

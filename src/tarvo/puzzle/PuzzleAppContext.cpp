@@ -22,9 +22,11 @@
 #include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/CrosssellService.h"
 #include "tarvo/puzzle/model/services/DeletePuzzleService.h"
+#include "platform/runtime/SystemNetworkInterfaces.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
 #include "tarvo/puzzle/model/services/SavePuzzleService.h"
 #include "tarvo/puzzle/model/services/SettingsService.h"
+#include "tarvo/puzzle/model/services/game/TarvoGameAndChallengeService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 #include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
@@ -94,6 +96,11 @@ void PuzzleAppContext::mapModels() {
     borrowed(_services.mainQueue);
     borrowed(_services.scheduler);
     borrowed(_services.nativeStage);
+    // The machine's own interfaces, unless the platform handed others (a second instance
+    // of the game on one machine plays another device).
+    _injector.mapValue<platform::runtime::NetworkInterfaces>(
+        _services.networkInterfaces ? _services.networkInterfaces
+                                    : std::make_shared<platform::runtime::SystemNetworkInterfaces>());
     // Made eagerly, before any mediator: the one Config of the run.
     auto config = std::make_shared<Config>();
     _injector.injectInto(*config);
@@ -119,6 +126,7 @@ void PuzzleAppContext::mapServices() {
     _injector.mapSingleton<SavePuzzleService>();
     _injector.mapSingleton<DeletePuzzleService>();
     _injector.mapSingleton<CrosssellService>();
+    _injector.mapSingleton<TarvoGameAndChallengeService>();
     auto dialogService = _injector.instantiate<DialogService>();
     dialogService->init();
     _injector.mapValue(dialogService);

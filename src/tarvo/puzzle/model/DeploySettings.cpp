@@ -48,6 +48,9 @@ DeploySettings DeploySettings::load(const std::string& path, std::string& error)
     readText(j, "facebookGraphUrl", s.facebookGraphUrl);
     readText(j, "brandSite", s.brandSite);
     readText(j, "crossSellServer", s.crossSellServer);
+    readText(j, "backendServer", s.backendServer);
+    readText(j, "backendDigestKey", s.backendDigestKey);
+    readText(j, "backendDeviceSalt", s.backendDeviceSalt);
     return s;
 }
 
@@ -57,6 +60,7 @@ void DeploySettings::useServer(std::string baseUrl) {
     brandSite = baseUrl + "site/";
     facebookGraphUrl = baseUrl + "graph/";
     crossSellServer = baseUrl.substr(0, baseUrl.size() - 1);
+    backendServer = baseUrl;
 }
 
 DeploySettings& DeploySettings::current() {

@@ -31,6 +31,14 @@ struct DeploySettings {
     std::string crossSellServer = "http://127.0.0.1:8765";
     // The public graph address of the social network; a user's picture is at <this><id>/picture.
     std::string facebookGraphUrl = "http://127.0.0.1:8765/graph/";
+    // The backend web service's base address (scheme, host, slash): a call's address is
+    // this followed by the call path.
+    std::string backendServer = "http://127.0.0.1:8765/";
+    // The text appended to a request's payload before its digest is taken (15 letters),
+    // and the one the device id is salted with and ends in (32 lower-case letters and
+    // digits). No built-in values: the shipped settings file holds them.
+    std::string backendDigestKey;
+    std::string backendDeviceSalt;
 
     // Missing keys keep their defaults; a missing or unreadable file gives the defaults
     // and an explanation in `error`.

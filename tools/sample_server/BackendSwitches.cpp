@@ -1,0 +1,45 @@
+#include "BackendSwitches.h"
+
+#include <limits>
+
+namespace sample_server {
+
+namespace {
+std::optional<int> toInt(const nlohmann::ordered_json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+}  // namespace
+
+std::optional<BackendSwitches> BackendSwitches::fromJson(const nlohmann::ordered_json& json) {
+    if (!json.is_object()) return std::nullopt;
+    BackendSwitches s;
+    for (const auto& [key, value] : json.items()) {
+        if (key == "delayMs" || key == "errorCode") {
+            const auto v = toInt(value);
+            if (!v) return std::nullopt;
+            (key == "delayMs" ? s.delayMs : s.errorCode) = *v;
+        } else if ((key == "reorder" || key == "noResult" || key == "notJson" || key == "drop") && value.is_boolean()) {
+            (key == "reorder" ? s.reorder : key == "noResult" ? s.noResult : key == "notJson" ? s.notJson : s.drop) =
+                value.get<bool>();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (s.delayMs < 0) return std::nullopt;
+    return s;
+}
+
+nlohmann::ordered_json BackendSwitches::toJson() const {
+    return {{"delayMs", delayMs}, {"reorder", reorder}, {"noResult", noResult},
+            {"notJson", notJson}, {"errorCode", errorCode}, {"drop", drop}};
+}
+
+}  // namespace sample_server
