@@ -9,6 +9,7 @@
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/model/services/game/TarvoGameAndChallengeService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 
@@ -50,6 +51,13 @@ TEST(PuzzleAppContextModels, ConfigAndDialogServiceAreWiredOnceWithThePlatformFa
         EXPECT_EQ(dialogs, injector.getInstance<DialogService>());
         dialogs->showAlert("title", "", "OK");
         EXPECT_EQ(alert->shown().size(), 1u);
+
+        // One game and challenge service, sending through the context's transport.
+        auto games = injector.getInstance<TarvoGameAndChallengeService>();
+        EXPECT_EQ(games, injector.getInstance<TarvoGameAndChallengeService>());
+        games->listChallenges();
+        ASSERT_EQ(http->pending().size(), 2u);
+        EXPECT_TRUE(http->pending().back().second.url.ends_with("/challenge/list"));
     }
     Assets::getInstance().setMainQueue(nullptr);
 }

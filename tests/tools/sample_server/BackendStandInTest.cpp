@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "BackendEnvelope.h"
 #include "SampleServer.h"
@@ -152,6 +156,31 @@ TEST_F(BackendStandInTest, SwitchesSpoilTheRepliesUntilTurnedOff) {
     EXPECT_EQ(control("{}"), 200);
     EXPECT_EQ(post("challenge/list", list)["response_code"], 200);
     EXPECT_EQ(Json::parse(client.get(server->baseUrl() + "_control/backend").body).value(), BackendSwitches{}.toJson());
+}
+
+TEST_F(BackendStandInTest, AReorderedReplyWaitsForTheNextOne) {
+    const auto [token, id] = signIn("100011");
+    server->backend().setSwitches({.reorder = true});
+    std::vector<std::string> answers;
+    const auto send = [&](const std::string& name) {
+        const std::string body = Envelope{.payload = "{}", .token = token}.text();
+        client.http.send({"POST", server->baseUrl() + "challenge/list", {}, body, 10},
+                         [&answers, name](const platform::runtime::HttpResponse&) { answers.push_back(name); });
+    };
+    const auto pumpUntil = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            client.http.pump();
+            client.queue.drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    send("first");
+    ASSERT_TRUE(pumpUntil([&] { return server->backend().holdingAReply(); }));
+    send("second");
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"second", "first"}));
 }
 
 TEST_F(BackendStandInTest, AStoreFileKeepsPlayersAndSessionsAcrossStarts) {
