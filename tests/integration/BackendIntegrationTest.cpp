@@ -58,7 +58,7 @@ protected:
         p->interfaces = std::make_shared<FixedNetworkInterfaces>(std::vector<std::string>{address});
         JsonWebService web(http, &queue);
         std::shared_ptr<JsonWebserviceURLLoader> answered;
-        web.jsonWebServiceCompleteSignal.add([&](const auto& loader) { answered = loader; });
+        web.jsonWebServiceCompleteSignal.add([&](const auto& loader) { answered = loader; }).release();
         TarvoWebserviceHelper helper(p->interfaces.get());
         helper.setPayload({{"type", "facebook"},
                            {"facebookId", facebookId},

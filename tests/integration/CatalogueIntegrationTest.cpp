@@ -7,7 +7,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
 #include "platform/services/RecordingNativeAlert.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 
 namespace integration {

@@ -4,7 +4,7 @@
 #include "platform/bitmap/PictureCodec.h"
 #include "platform/runtime/Digest.h"
 #include "platform/runtime/Files.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/services/CacheableBitmapLoader.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/model/services/ImageCache.h"

@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "platform/display/Event.h"
+#include "platform/wiring/ReleaseQueue.h"
 
 namespace dorn::display {
 
 ScreenPresenter::ScreenPresenter() : _nav(std::make_shared<platform::controls::ScreenNavigator>()) {
     addChild(_nav);
-    _nav->addEventListener(platform::display::Event::CHANGE, [this](platform::display::Event&) { onNavigatorChange(); });
+    _navigatorChange =
+        _nav->addEventListener(platform::display::Event::CHANGE, [this](platform::display::Event&) { onNavigatorChange(); });
 }
 
 template <class Step>
@@ -86,6 +88,7 @@ void ScreenPresenter::listenToChangeRequests(ScreenView& screen) {
 void ScreenPresenter::complete() {
     if (auto previous = std::move(_previous)) {
         previous->destroy();
+        platform::wiring::ReleaseQueue::releaseLater(std::move(previous));
         if (onGarbageCollection) onGarbageCollection();
     }
     _stepConnections.disconnectAll();

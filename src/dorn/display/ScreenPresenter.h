@@ -9,7 +9,7 @@
 #include "dorn/display/ScreenView.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 
 namespace dorn::display {
 
@@ -58,7 +58,9 @@ private:
     bool _locked = false;
     std::string _pendingId;
     std::shared_ptr<ScreenView> _previous;
-    platform::wiring::Connection _activeChangeRequests;
+    platform::wiring::ScopedConnection _navigatorChange;
+    // The active screen's requests; a screen may outlive its presenter (its mediator holds it).
+    platform::wiring::ScopedConnection _activeChangeRequests;
     platform::wiring::ConnectionSet _stepConnections;
 };
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/controls/Screen.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Signal.h"
 
 namespace platform::display {

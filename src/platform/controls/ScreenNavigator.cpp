@@ -4,6 +4,7 @@
 
 #include "platform/controls/Screen.h"
 #include "platform/display/Event.h"
+#include "platform/wiring/ReleaseQueue.h"
 
 namespace platform::controls {
 
@@ -20,7 +21,7 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::s
         screen->_owner = this;
     }
     addChild(_active);
-    if (previous) removeChild(previous.get());
+    release(std::move(previous));
     dispatchEventWith(display::Event::CHANGE);
     return _active;
 }
@@ -29,8 +30,15 @@ void ScreenNavigator::clearScreen() {
     auto previous = std::move(_active);
     _active.reset();
     _activeID.clear();
-    if (previous) removeChild(previous.get());
+    release(std::move(previous));
     dispatchEventWith(display::Event::CHANGE);
+}
+
+void ScreenNavigator::release(std::shared_ptr<display::DisplayObject> previous) {
+    if (!previous) return;
+    removeChild(previous.get());
+    // The change is often asked for by a handler of the old screen: it goes at the end of the frame.
+    wiring::ReleaseQueue::releaseLater(std::move(previous));
 }
 
 }  // namespace platform::controls

@@ -18,7 +18,8 @@ public:
     bool hasScreen(const std::string& id) const { return _items.contains(id); }
 
     // Makes the screen of `id`, adds it as the active screen, removes the previous one
-    // from the display list (without disposing it) and then dispatches CHANGE.
+    // from the display list (without disposing it; it is released at the end of the
+    // frame) and then dispatches CHANGE.
     // An id that was never added throws std::out_of_range.
     std::shared_ptr<display::DisplayObject> showScreen(const std::string& id);
     // Removes the active screen and leaves none; CHANGE follows.
@@ -28,6 +29,8 @@ public:
     const std::string& activeScreenID() const { return _activeID; }
 
 private:
+    void release(std::shared_ptr<display::DisplayObject> previous);
+
     std::map<std::string, Factory> _items;
     std::shared_ptr<display::DisplayObject> _active;
     std::string _activeID;

@@ -33,8 +33,8 @@ ScrollContainer::ScrollContainer(float width, float height)
     : _viewWidth(width), _viewHeight(height), _content(std::make_shared<display::Sprite>()) {
     addChild(_content);
     // Listeners on the container's own dispatcher die with it: capturing `this` is safe.
-    addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(e); });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { cancelTouch(); });
+    addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(e); }).release();
+    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { cancelTouch(); }).release();
 }
 
 std::shared_ptr<display::DisplayObject> ScrollContainer::setContent(std::shared_ptr<display::DisplayObject> content) {

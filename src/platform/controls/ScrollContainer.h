@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::display {
 class Event;
@@ -95,7 +95,7 @@ private:
     bool _dragging = false;
     float _touchStartY = 0, _unboundedStart = 0;
     std::vector<Sample> _samples;
-    wiring::Connection _frame;
+    wiring::ScopedConnection _frame;
     mutable bool _measured = false;
     mutable std::uint64_t _measuredChanges = 0;
     mutable float _measuredScale = 1, _contentBottom = 0;

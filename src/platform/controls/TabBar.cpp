@@ -20,7 +20,7 @@ void TabBar::addItem(std::string label, float tabWidth) {
     tab->addEventListener(display::TouchEvent::TOUCH, [this, index, t = tab.get()](display::Event& e) {
         auto& touchEvent = static_cast<display::TouchEvent&>(e);
         if (touchEvent.getTouch(t, display::TouchPhase::ENDED)) setSelectedIndex(index);
-    });
+    }).release();
     _labels.push_back(std::move(label));
     _tabs.push_back(tab);
     addChild(tab);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::controls {
 
@@ -32,7 +32,7 @@ private:
     std::vector<std::shared_ptr<display::DisplayObject>> _tabs;
     int _selectedIndex = -1;
     float _width = 0;
-    wiring::Connection _firstFrame;
+    wiring::ScopedConnection _firstFrame;
 };
 
 }  // namespace platform::controls

@@ -11,7 +11,7 @@ Button::Button(std::shared_ptr<Texture> upState, std::string text, std::shared_p
     _contents->addChild(_background);
     if (!text.empty()) setText(std::move(text));
     // The listener lives as long as the button's own dispatcher: capturing `this` is safe.
-    addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(e); });
+    addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(e); }).release();
 }
 
 void Button::setUpState(std::shared_ptr<Texture> v) {

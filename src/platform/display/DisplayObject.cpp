@@ -8,6 +8,7 @@
 #include "platform/display/Filter.h"
 #include "platform/display/FilterCache.h"
 #include "platform/display/Stage.h"
+#include "platform/wiring/ReleaseQueue.h"
 
 namespace platform::display {
 
@@ -211,6 +212,9 @@ void DisplayObject::dispose() {
     _disposed = true;
     _filterCache.reset();
     removeEventListeners();
+    // Disposing is often done by a handler of the object itself or of its owner, whose
+    // last reference may go with it: the object is destroyed at the end of the frame.
+    wiring::ReleaseQueue::releaseLater(weak_from_this().lock());
 }
 
 void DisplayObject::render(Renderer&, const RenderState&) {}

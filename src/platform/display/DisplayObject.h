@@ -77,7 +77,8 @@ public:
     virtual DisplayObject* hitTest(Point local);
 
     void removeFromParent(bool dispose = false);
-    // Frees what the object holds and drops its listeners. Idempotent.
+    // Frees what the object holds and drops its listeners; the object itself is kept
+    // until the end of the frame (see wiring::ReleaseQueue). Idempotent.
     virtual void dispose();
     bool isDisposed() const { return _disposed; }
 
@@ -107,6 +108,7 @@ protected:
     DisplayObject();
     std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
     void listenerAdded(const std::string& type) override;
+    bool acceptsListeners() const override { return !_disposed; }
 
     // The object's own content in its own coordinates; containers override getBounds instead.
     virtual Rect localBounds() const { return {}; }

@@ -2,14 +2,17 @@
 
 #include <utility>
 
+#include "platform/wiring/Check.h"
+
 namespace platform::display {
 
-wiring::Connection EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+wiring::ScopedConnection EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+    PLATFORM_CHECK(acceptsListeners(), "a listener added to a disposed object");
     auto slot = std::make_shared<Slot>();
     slot->fn = std::move(listener);
     _listeners[type].push_back(slot);
     listenerAdded(type);
-    return wiring::Connection(slot);
+    return wiring::ScopedConnection(slot);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/display/Event.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::display {
 
@@ -24,7 +24,9 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher() = default;
 
-    wiring::Connection addEventListener(const std::string& type, Listener listener);
+    // The listener runs until the handle goes; release() it for a listener on the
+    // object's own events, which lives as long as the object.
+    wiring::ScopedConnection addEventListener(const std::string& type, Listener listener);
     void removeEventListeners(const std::string& type);
     void removeEventListeners();
     bool hasEventListener(const std::string& type) const;
@@ -44,6 +46,8 @@ protected:
     virtual std::shared_ptr<void> keepAlive() { return {}; }
     // Told of every listener added; removals are only seen by hasEventListener().
     virtual void listenerAdded(const std::string& type) { (void)type; }
+    // False once the object is disposed: a listener added then is a mistake.
+    virtual bool acceptsListeners() const { return true; }
 
 private:
     struct Slot : wiring::detail::SlotState {

@@ -21,7 +21,7 @@ std::shared_ptr<RenderTexture> RenderTexture::create(Renderer& renderer, float w
     base->width = w;
     base->height = h;
     base->premultiplied = true;
-    base->rendererAlive = renderer.aliveToken();
+    base->rendererLife = renderer.lifeToken();
     base->owner = &renderer;
     auto texture = std::shared_ptr<RenderTexture>(new RenderTexture(std::move(base), scale, renderer));
     texture->clear();
@@ -29,11 +29,11 @@ std::shared_ptr<RenderTexture> RenderTexture::create(Renderer& renderer, float w
 }
 
 RenderTexture::RenderTexture(std::shared_ptr<Base> base, float scale, Renderer& renderer)
-    : Texture(std::move(base), scale), _renderer(renderer), _rendererAlive(renderer.aliveToken()) {}
+    : Texture(std::move(base), scale), _renderer(renderer), _rendererLife(renderer.lifeToken()) {}
 
 template <class Fn>
 bool RenderTexture::withTarget(Fn fn) {
-    if (_rendererAlive.expired()) return false;
+    if (!_rendererLife) return false;
     GpuTexture* target = gpuTexture(_renderer);
     if (!target) return false;
     RenderDevice& device = _renderer.device();

@@ -8,6 +8,7 @@
 #include "platform/display/Matrix.h"
 #include "platform/display/RenderState.h"
 #include "platform/display/Texture.h"
+#include "platform/wiring/LifeToken.h"
 
 namespace platform::display {
 
@@ -37,7 +38,7 @@ private:
     bool withTarget(Fn fn);
 
     Renderer& _renderer;
-    std::weak_ptr<void> _rendererAlive;
+    wiring::LifeToken _rendererLife;
 };
 
 }  // namespace platform::display

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
+#include "platform/wiring/Check.h"
 
 namespace platform::display {
 
@@ -42,8 +43,20 @@ void Renderer::renderObjectAt(DisplayObject& object, const Matrix& objectMatrix,
     flush();
 }
 
+void Renderer::beginRecording(std::vector<RecordedQuad>& into) {
+    PLATFORM_CHECK(std::ranges::find(_recordings, &into) == _recordings.end(),
+                   "a recording begun into a list that is already recording");
+    _recordings.push_back(&into);
+}
+
+void Renderer::endRecording() {
+    PLATFORM_CHECK(!_recordings.empty(), "endRecording without a recording");
+    if (!_recordings.empty()) _recordings.pop_back();
+}
+
 void Renderer::drawQuad(const RenderState& state, const std::array<Vertex, 4>& corners, Texture* texture,
                         TextureSmoothing smoothing) {
+    PLATFORM_CHECK(!texture || !texture->isDisposed(), "drawing a disposed texture");
     if (state.alpha <= 0) return;
     if (!_recordings.empty()) {
         RecordedQuad q{corners, state.alpha, state.blendMode, texture ? texture->shared_from_this() : nullptr,

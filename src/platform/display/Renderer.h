@@ -12,6 +12,7 @@
 #include "platform/display/RenderState.h"
 #include "platform/display/TextureSmoothing.h"
 #include "platform/display/Vertex.h"
+#include "platform/wiring/Lifetime.h"
 
 namespace platform::display {
 
@@ -33,7 +34,7 @@ public:
 
     RenderDevice& device() const { return _device; }
     // Expires with this renderer; GPU textures made through it are not freed after that.
-    std::shared_ptr<void> aliveToken() const { return _alive; }
+    wiring::LifeToken lifeToken() const { return _lifetime.token(); }
 
     // Draws `object` as if it hung below a parent whose space maps to device pixels
     // through `parentMatrix`, then flushes. Invisible and transparent objects are skipped.
@@ -68,10 +69,12 @@ public:
     const Rect& visibleArea() const { return _clips.empty() ? _targetArea : _clips.back(); }
 
     // From beginRecording() to the matching endRecording(), quads are added to `into`
-    // instead of being drawn; recordings nest. Drawing into a render texture meanwhile
-    // draws for real.
-    void beginRecording(std::vector<RecordedQuad>& into) { _recordings.push_back(&into); }
-    void endRecording() { _recordings.pop_back(); }
+    // instead of being drawn; recordings of different lists nest (a flattened sprite
+    // inside another). Recording into a list that is already open, or ending a recording
+    // that was never begun, is a mistake. Drawing into a render texture meanwhile draws
+    // for real.
+    void beginRecording(std::vector<RecordedQuad>& into);
+    void endRecording();
     // For render textures: takes the open recordings away while they draw, and gives them back.
     std::vector<std::vector<RecordedQuad>*> suspendRecordings() { return std::exchange(_recordings, {}); }
     void resumeRecordings(std::vector<std::vector<RecordedQuad>*> recordings) { _recordings = std::move(recordings); }
@@ -85,7 +88,6 @@ public:
 private:
     RenderDevice& _device;
     std::shared_ptr<GpuTexture> _white;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 
     std::vector<DeviceVertex> _vertices;
     std::vector<int> _indices;
@@ -98,6 +100,7 @@ private:
     std::vector<std::vector<RecordedQuad>*> _recordings;
     Rect _targetArea;
     std::vector<Rect> _clips;
+    wiring::Lifetime _lifetime;
 
     void applyClip();
 };

@@ -34,6 +34,18 @@ void Stage::advanceTime(double seconds) {
     targets.swap(_frameTargets);
 }
 
+wiring::ScopedConnection Stage::install(std::shared_ptr<HookSlot>& slot, Hook hook) {
+    if (slot) slot->connected = false;
+    slot = std::make_shared<HookSlot>();
+    slot->fn = std::move(hook);
+    return wiring::ScopedConnection(slot);
+}
+
+void Stage::run(const std::shared_ptr<HookSlot>& slot, DisplayObject& o) {
+    // Held for the call: the hook may replace itself.
+    if (auto keep = slot; keep && keep->connected) keep->fn(o);
+}
+
 DisplayObject* Stage::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;
     if (local.x < 0 || local.y < 0 || local.x > _stageWidth || local.y > _stageHeight) return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::display {
 
@@ -25,12 +26,14 @@ public:
     void setColor(std::uint32_t v) { _color = v; }
 
     // Called for each object of a subtree joining the stage, parents first, just before
-    // that object hears ADDED_TO_STAGE: the view-to-mediator map hangs here.
-    void setAddedToStageHook(Hook hook) { _addedHook = std::move(hook); }
+    // that object hears ADDED_TO_STAGE: the view-to-mediator map hangs here. One hook at
+    // a time, in place of the one before; it stays until its handle goes, so an owner
+    // that dies before the stage takes it along.
+    wiring::ScopedConnection setAddedToStageHook(Hook hook) { return install(_addedHook, std::move(hook)); }
     // Called for each object leaving the stage, just after its REMOVED_FROM_STAGE.
-    void setRemovedFromStageHook(Hook hook) { _removedHook = std::move(hook); }
-    void runAddedToStageHook(DisplayObject& o) { if (_addedHook) _addedHook(o); }
-    void runRemovedFromStageHook(DisplayObject& o) { if (_removedHook) _removedHook(o); }
+    wiring::ScopedConnection setRemovedFromStageHook(Hook hook) { return install(_removedHook, std::move(hook)); }
+    void runAddedToStageHook(DisplayObject& o) { run(_addedHook, o); }
+    void runRemovedFromStageHook(DisplayObject& o) { run(_removedHook, o); }
 
     // ENTER_FRAME to every object on the stage that listens for it, parents first. The walk
     // goes only down branches that hold a listener: a quiet stage costs next to nothing.
@@ -41,10 +44,15 @@ public:
 
 private:
     static void collectFrameListeners(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out);
+    struct HookSlot : wiring::detail::SlotState {
+        Hook fn;
+    };
+    static wiring::ScopedConnection install(std::shared_ptr<HookSlot>& slot, Hook hook);
+    static void run(const std::shared_ptr<HookSlot>& slot, DisplayObject& o);
 
     float _stageWidth, _stageHeight;
     std::uint32_t _color;
-    Hook _addedHook, _removedHook;
+    std::shared_ptr<HookSlot> _addedHook, _removedHook;
     std::vector<std::shared_ptr<DisplayObject>> _frameTargets;  // reused from frame to frame
 };
 

@@ -30,7 +30,7 @@ bool Texture::Base::upload(Renderer& renderer, const std::uint8_t* pixels, int s
     texture = premultiplied ? renderer.device().uploadPremultiplied(pixels, width, height, stride)
                             : renderer.device().upload(pixels, width, height);
     if (!texture) return false;  // the device has said why
-    rendererAlive = renderer.aliveToken();
+    rendererLife = renderer.lifeToken();
     owner = &renderer;
     pending = {};
     return true;
@@ -118,7 +118,7 @@ GpuTexture* Texture::gpuTexture(Renderer& renderer) {
     if (isDisposed()) return nullptr;
     Base& base = *_base;
     if (base.texture)
-        return base.owner == &renderer && !base.rendererAlive.expired() ? base.texture.get() : nullptr;
+        return base.owner == &renderer && base.rendererLife ? base.texture.get() : nullptr;
     if (base.pending.empty()) return nullptr;
     // The pending copy is held by the base it is uploaded into: upload from a moved-out buffer.
     std::vector<std::uint8_t> pixels = std::move(base.pending);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Rect.h"
+#include "platform/wiring/LifeToken.h"
 
 namespace platform::display {
 
@@ -77,8 +78,8 @@ protected:
         int width = 0, height = 0;
         bool premultiplied = false;
         bool disposed = false;
-        std::weak_ptr<void> rendererAlive;  // the GPU copy goes with the renderer that made it
-        const Renderer* owner = nullptr;    // and belongs to that renderer only
+        wiring::LifeToken rendererLife;  // the GPU copy goes with the renderer that made it
+        const Renderer* owner = nullptr;  // and belongs to that renderer only
         ~Base();
         void release();
         // `pixels` (rows `stride` bytes apart) to the GPU through `renderer`; false when refused.

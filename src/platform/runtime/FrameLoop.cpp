@@ -51,6 +51,7 @@ void FrameLoop::runFrame() {
     _queue.drain();
     _scheduler.advanceFrame();
     for (std::size_t i = 0, n = _phases.size(); i < n; ++i) _phases[i](dtSeconds);
+    _releases.drain();
 }
 
 void FrameLoop::run(std::uint64_t maxFrames) {

@@ -8,12 +8,14 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/wiring/ReleaseQueue.h"
 
 namespace platform::runtime {
 
 // The app's one loop. Each frame: the event source (the backend's input), the pollers,
 // the main queue, the scheduler, then the phases in the order added (tweens, frame
-// events, render).
+// events, render); last, what was released during the frame is destroyed (see
+// wiring::ReleaseQueue).
 class FrameLoop {
 public:
     enum class Mode {
@@ -52,9 +54,13 @@ public:
     Clock& clock() { return *_clock; }
     MainQueue& queue() { return _queue; }
     Scheduler& scheduler() { return _scheduler; }
+    wiring::ReleaseQueue& releaseQueue() { return _releases; }
 
 private:
     Mode _mode;
+    // First made, last destroyed: whatever the rest of the loop releases while it goes
+    // is still kept until the very end.
+    wiring::ReleaseQueue _releases;
     std::unique_ptr<Clock> _clock;
     MainQueue _queue;
     Scheduler _scheduler;

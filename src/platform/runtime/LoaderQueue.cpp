@@ -12,7 +12,6 @@ LoaderQueue::LoaderQueue(std::string name, MainQueue& queue, std::shared_ptr<Htt
     : _name(std::move(name)), _queue(queue), _transport(std::move(transport)) {}
 
 LoaderQueue::~LoaderQueue() {
-    *_alive = false;
     if (_inFlight && _transport) _transport->cancel(*_inFlight);
     dispose();
 }
@@ -36,10 +35,7 @@ void LoaderQueue::start() {
 }
 
 void LoaderQueue::postNext() {
-    std::weak_ptr<bool> alive = _alive;
-    _queue.post([this, alive] {
-        if (auto a = alive.lock(); a && *a) loadNext();
-    });
+    _queue.post(_lifetime.guard([this] { loadNext(); }));
 }
 
 void LoaderQueue::loadNext() {
@@ -59,29 +55,23 @@ void LoaderQueue::loadNext() {
     if (!_transport || !isWebAddress(item.url)) return finishItem(item, false);
     HttpRequest request;
     request.url = item.url;
-    std::weak_ptr<bool> alive = _alive;
     const std::size_t index = _next - 1;
-    _inFlight = _transport->send(request, [this, alive, index](const HttpResponse& response) {
-        if (auto a = alive.lock(); !a || !*a) return;
+    _inFlight = _transport->send(request, _lifetime.guard([this, index](const HttpResponse& response) {
         _inFlight.reset();
         Item& done = _items[index];
         if (response.outcome == HttpResponse::Outcome::Completed && response.status >= 200 && response.status <= 299)
             done.image = bitmap::PictureCodec::decode(response.body);
         finishItem(done, done.image.has_value());
-    });
+    }));
 }
 
 void LoaderQueue::finishItem(Item& item, bool ok) {
     // The owner may drop the queue from either callback.
-    std::weak_ptr<bool> alive = _alive;
-    auto gone = [&] {
-        auto a = alive.lock();
-        return !a || !*a;
-    };
+    const wiring::LifeToken alive = _lifetime.token();
     if (!ok && onError) onError(item);
-    if (gone()) return;
+    if (!alive) return;
     if (onProgress) onProgress(static_cast<double>(_next) / static_cast<double>(_items.size()));
-    if (gone()) return;
+    if (!alive) return;
     postNext();
 }
 

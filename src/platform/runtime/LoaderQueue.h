@@ -10,6 +10,7 @@
 #include "platform/bitmap/Picture.h"
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/wiring/Lifetime.h"
 
 namespace platform::runtime {
 
@@ -66,7 +67,7 @@ private:
     std::vector<Item> _items;
     std::size_t _next = 0;
     bool _started = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    wiring::Lifetime _lifetime;
 };
 
 }  // namespace platform::runtime

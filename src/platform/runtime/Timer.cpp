@@ -34,7 +34,9 @@ void Timer::tick() {
     ++_count;
     const bool complete = _repeatCount > 0 && _count >= _repeatCount;
     if (complete) _running = false;
+    const wiring::LifeToken alive = _lifetime.token();
     timer.dispatch();
+    if (!alive) return;  // a listener destroyed the timer
     if (complete) {
         timerComplete.dispatch();
         return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/runtime/Scheduler.h"
+#include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
 
 namespace platform::runtime {
 
 // A repeating timer on a Scheduler: `timer` every delay, `timerComplete` after the
-// repeatCount-th tick (repeatCount 0 runs for ever). Destroying it stops it.
+// repeatCount-th tick (repeatCount 0 runs for ever). Destroying it stops it, even from
+// inside one of its own listeners.
 class Timer {
 public:
     Timer(Scheduler& scheduler, double delayMs, int repeatCount = 0);
@@ -38,6 +40,7 @@ private:
     int _count = 0;
     bool _running = false;
     CallId _pending = 0;
+    wiring::Lifetime _lifetime;
 };
 
 }  // namespace platform::runtime

@@ -16,12 +16,12 @@ static_assert(offsetof(display::DeviceVertex, r) == offsetof(SDL_Vertex, color))
 static_assert(offsetof(display::DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 struct SdlTexture : display::GpuTexture {
-    SdlTexture(SDL_Texture* t, std::weak_ptr<int> deviceAlive) : texture(t), alive(std::move(deviceAlive)) {}
+    SdlTexture(SDL_Texture* t, wiring::LifeToken d) : texture(t), device(std::move(d)) {}
     ~SdlTexture() override {
-        if (!alive.expired()) SDL_DestroyTexture(texture);
+        if (device) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
-    std::weak_ptr<int> alive;
+    wiring::LifeToken device;
 };
 
 SDL_Texture* native(display::GpuTexture* texture) {
@@ -74,7 +74,7 @@ std::shared_ptr<display::GpuTexture> SdlRenderDevice::upload(const std::uint8_t*
         std::fprintf(stderr, "[sdl] texture upload failed: %s\n", SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<SdlTexture>(texture, _alive);
+    return std::make_shared<SdlTexture>(texture, _lifetime.token());
 }
 
 std::shared_ptr<display::GpuTexture> SdlRenderDevice::uploadPremultiplied(const std::uint8_t* argb, int width,
@@ -86,7 +86,7 @@ std::shared_ptr<display::GpuTexture> SdlRenderDevice::uploadPremultiplied(const 
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    return std::make_shared<SdlTexture>(texture, _alive);
+    return std::make_shared<SdlTexture>(texture, _lifetime.token());
 }
 
 std::shared_ptr<display::GpuTexture> SdlRenderDevice::createTarget(int width, int height) {
@@ -95,7 +95,7 @@ std::shared_ptr<display::GpuTexture> SdlRenderDevice::createTarget(int width, in
         std::fprintf(stderr, "[sdl] no render target of %dx%d: %s\n", width, height, SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<SdlTexture>(target, _alive);
+    return std::make_shared<SdlTexture>(target, _lifetime.token());
 }
 
 void SdlRenderDevice::setTarget(display::GpuTexture* target) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/display/RenderDevice.h"
+#include "platform/wiring/Lifetime.h"
 
 namespace platform::sdl {
 
@@ -36,7 +37,7 @@ public:
 private:
     SDL_Renderer* _sdl;
     display::GpuTexture* _target = nullptr;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    wiring::Lifetime _lifetime;
 };
 
 }  // namespace platform::sdl

@@ -247,12 +247,12 @@ void StageNativeAlert::build() {
         label.setAutoScale(true);
         label.setText(alert.labels[std::size_t(i)]);
         // The buttons die with the layer, which this alert owns: capturing `this` is safe.
-        button->addEventListener(display::Event::TRIGGERED, [this, i](display::Event&) { close(i); });
+        button->addEventListener(display::Event::TRIGGERED, [this, i](display::Event&) { close(i); }).release();
         _layer->addChild(button);
         _buttons.push_back(r);
     }
 
-    _layer->addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { onFrame(); });
+    _layer->addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { onFrame(); }).release();
     stage->addChild(_layer);
 }
 

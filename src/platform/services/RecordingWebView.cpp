@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include "platform/wiring/Lifetime.h"
+
 namespace platform::services {
 
 namespace {
 // Keeps the factory's eye on one view: the token dies with the view.
 class TrackedWebView : public RecordingWebView {
 public:
-    std::shared_ptr<char> life = std::make_shared<char>();
+    wiring::Lifetime lifetime;
 };
 }  // namespace
 
@@ -33,13 +35,13 @@ void RecordingWebView::navigateFromPage(const std::string& url) {
 
 std::unique_ptr<IWebView> RecordingWebViewFactory::create() {
     auto view = std::make_unique<TrackedWebView>();
-    _made.push_back({view->life, view.get()});
+    _made.push_back({view->lifetime.token(), view.get()});
     return view;
 }
 
 std::vector<RecordingWebView*> RecordingWebViewFactory::views() const {
     std::vector<RecordingWebView*> out;
-    for (const auto& made : _made) out.push_back(made.alive.expired() ? nullptr : made.view);
+    for (const auto& made : _made) out.push_back(made.alive ? made.view : nullptr);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/services/IWebView.h"
 #include "platform/services/WebViewFactory.h"
+#include "platform/wiring/LifeToken.h"
 
 namespace platform::services {
 
@@ -39,7 +40,7 @@ public:
 
 private:
     struct Made {
-        std::weak_ptr<char> alive;
+        wiring::LifeToken alive;
         RecordingWebView* view;
     };
     std::vector<Made> _made;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
 
@@ -27,7 +27,7 @@ public:
 
 private:
     template <class CommandT, class... Payload>
-    Connection connect(Signal<Payload...>& signal) {
+    ScopedConnection connect(Signal<Payload...>& signal) {
         static_assert(sizeof...(Payload) <= 1, "a command takes at most one payload");
         static_assert(sizeof...(Payload) == 0 || requires(CommandT& command) { command.payload; },
                       "the command of a signal with a payload declares a field `payload`");

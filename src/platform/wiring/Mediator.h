@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 
 namespace platform::wiring {
 

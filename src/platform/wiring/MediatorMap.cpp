@@ -1,5 +1,7 @@
 #include "platform/wiring/MediatorMap.h"
 
+#include "platform/wiring/ReleaseQueue.h"
+
 namespace platform::wiring {
 
 void MediatorMap::viewAdded(std::shared_ptr<void> view, std::type_index exactType) {
@@ -19,15 +21,10 @@ void MediatorMap::viewRemoved(const void* view) {
     _mediators.erase(found);
     mediator->onRemove();
     mediator->connections.disconnectAll();
-    _removed.push_back(std::move(mediator));
+    // A view often leaves the stage inside a handler of its own mediator.
+    ReleaseQueue::releaseLater(std::move(mediator));
 }
 
 bool MediatorMap::hasMediatorFor(const void* view) const { return _mediators.contains(view); }
-
-void MediatorMap::releaseRemoved() {
-    // Moved out first: a mediator's destructor may remove further views.
-    auto removed = std::move(_removed);
-    _removed.clear();
-}
 
 }  // namespace platform::wiring

@@ -6,7 +6,6 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Mediator.h"
@@ -40,7 +39,8 @@ public:
     // whole object (dynamic_cast<void*>), `exactType` is its dynamic type. Nothing
     // happens when the class is not mapped or the view has a mediator already.
     void viewAdded(std::shared_ptr<void> view, std::type_index exactType);
-    // Runs the mediator's onRemove(), disconnects its listeners and retires it.
+    // Runs the mediator's onRemove(), disconnects its listeners and hands it to the
+    // current ReleaseQueue, which destroys it at the end of the frame.
     void viewRemoved(const void* view);
     bool hasMediatorFor(const void* view) const;
 
@@ -61,17 +61,11 @@ public:
         return hasMediatorFor(dynamic_cast<const void*>(view));
     }
 
-    // Destroys the mediators removed since the last call. A view often leaves the
-    // stage inside a handler of its own mediator, so removed mediators are kept until
-    // the frame loop calls this, once a frame, outside every handler.
-    void releaseRemoved();
-
 private:
     Injector& _injector;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<Mediator>(const std::shared_ptr<void>&)>>
         _factories;
     std::unordered_map<const void*, std::shared_ptr<Mediator>> _mediators;
-    std::vector<std::shared_ptr<Mediator>> _removed;
 };
 
 }  // namespace platform::wiring

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/Lifetime.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::wiring {
 
@@ -21,11 +22,12 @@ public:
     Signal& operator=(const Signal&) = delete;
     virtual ~Signal() = default;
 
-    Connection add(Listener fn) { return append(std::move(fn), false); }
+    // The listener runs until the handle goes (or is disconnected).
+    ScopedConnection add(Listener fn) { return append(std::move(fn), false); }
     // Runs once, on the next dispatch, then disconnects itself.
-    Connection addOnce(Listener fn) { return append(std::move(fn), true); }
+    ScopedConnection addOnce(Listener fn) { return append(std::move(fn), true); }
 
-    void remove(Connection& c) { c.disconnect(); }
+    void remove(ScopedConnection& c) { c.disconnect(); }
     void removeAll() {
         for (auto& s : _slots) s->connected = false;
         _slots.clear();
@@ -42,13 +44,13 @@ public:
         // listeners do to this signal. A listener may even destroy the signal (a popup
         // disposed by its own close signal): then nothing of it is touched afterwards.
         auto snapshot = _slots;
-        std::weak_ptr<char> alive = _alive;
+        const LifeToken alive = _lifetime.token();
         for (auto& slot : snapshot) {
             if (!slot->connected) continue;
             if (slot->once) slot->connected = false;
             slot->fn(args...);
         }
-        if (!alive.expired()) prune();
+        if (alive) prune();
     }
 
 private:
@@ -57,20 +59,20 @@ private:
         bool once = false;
     };
 
-    Connection append(Listener fn, bool once) {
+    ScopedConnection append(Listener fn, bool once) {
         prune();
         auto slot = std::make_shared<Slot>();
         slot->fn = std::move(fn);
         slot->once = once;
         _slots.push_back(slot);
-        return Connection(slot);
+        return ScopedConnection(slot);
     }
     void prune() {
         std::erase_if(_slots, [](const std::shared_ptr<Slot>& s) { return !s->connected; });
     }
 
     std::vector<std::shared_ptr<Slot>> _slots;
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    Lifetime _lifetime;
 };
 
 }  // namespace platform::wiring

@@ -21,7 +21,7 @@ InitView::InitView(AppServices services) : InitView(std::move(services), EngineV
 InitView::InitView(AppServices services, EngineView engine)
     : _engine(engine), _context(std::make_unique<PuzzleAppContext>(this, std::move(services))) {
     // After the context's own listener, so the context is wired first.
-    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { onAddedToStage(); });
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { onAddedToStage(); }).release();
 }
 
 void InitView::onAddedToStage() {
@@ -35,8 +35,11 @@ void InitView::onAddedToStage() {
     assets.setContentScaleFactor(letterbox ? 1.0 : _engine.contentScaleFactor);
     assets.prepareAll();
     dorn::display::ScreenView::setTextureProvider(&assets);
+    // The atlas may finish after this view is gone (the game closed while it loads).
     assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                         [this] { onAtlasReady(); });
+                         [self = std::weak_ptr(std::static_pointer_cast<InitView>(shared_from_this()))] {
+                             if (auto view = self.lock()) view->onAtlasReady();
+                         });
     assets.startLoadingAtlasQueue();
 }
 

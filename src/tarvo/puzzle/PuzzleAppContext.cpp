@@ -135,14 +135,13 @@ void PuzzleAppContext::mapServices() {
 void PuzzleAppContext::frameworkStartup() {
     // Every view that joins the stage below the context view from now on gets its mediator
     // before its own added-to-stage handling; it loses it when it leaves.
+    // The hooks go with this context: the stage may outlive the root view.
     auto* stage = _contextView->stage();
-    stage->setAddedToStageHook([this](DisplayObject& object) {
+    _connections += stage->setAddedToStageHook([this](DisplayObject& object) {
         if (&object != _contextView && object.root() == _contextView)
             _mediatorMap.viewAdded(object.shared_from_this());
     });
-    stage->setRemovedFromStageHook([this](DisplayObject& object) { _mediatorMap.viewRemoved(&object); });
-    // Mediators retired during a frame are destroyed once that frame's handlers are done.
-    _connections += _contextView->addEventListener(Event::ENTER_FRAME, [this](Event&) { _mediatorMap.releaseRemoved(); });
+    _connections += stage->setRemovedFromStageHook([this](DisplayObject& object) { _mediatorMap.viewRemoved(&object); });
 }
 
 }  // namespace tarvo::puzzle

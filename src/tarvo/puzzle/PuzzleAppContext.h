@@ -4,7 +4,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/wiring/CommandMap.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/MediatorMap.h"
 #include "tarvo/puzzle/AppServices.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/display/Engine.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/AppServices.h"
 
 namespace platform::runtime {

@@ -19,8 +19,8 @@ class TestScreen : public ScreenView {
 public:
     TestScreen() {
         journal.push_back(std::string("make ") + Name);
-        signalShowComplete.add([] { journal.push_back(std::string("shown ") + Name); });
-        signalHideComplete.add([] { journal.push_back(std::string("hidden ") + Name); });
+        signalShowComplete.add([] { journal.push_back(std::string("shown ") + Name); }).release();
+        signalHideComplete.add([] { journal.push_back(std::string("hidden ") + Name); }).release();
     }
     void destroy() override { journal.push_back(std::string("destroy ") + Name); }
 };
@@ -109,6 +109,15 @@ TEST_F(ScreenPresenterTest, ScreensAskForTheNextScreenThroughTheirSignal) {
     EXPECT_EQ(presenter->nav()->activeScreenID(), "B");
 }
 
+TEST_F(ScreenPresenterTest, AScreenThatOutlivesItsPresenterNoLongerReachesIt) {
+    presenter->showScreen("A");
+    // A screen's mediator holds its view, and may be retired after the presenter went.
+    auto a = std::dynamic_pointer_cast<ScreenView>(presenter->nav()->activeScreen());
+    presenter.reset();
+    a->signalChangeScreen.dispatch("B");
+    EXPECT_EQ(a->signalChangeScreen.numListeners(), 0u);
+}
+
 TEST_F(ScreenPresenterTest, RefusesWhatIsNotAScreenAndBadHooks) {
     EXPECT_THROW(presenter->addScreen<NotAScreen>("x"), std::invalid_argument);
     presenter->showScreen("A");
@@ -152,7 +161,7 @@ TEST(ScreenView, HookSignalDelaysCompletionAndLazyScreensWaitForReady) {
         HookResult onShowHook() override { return &ready; }
     } screen;
     int complete = 0;
-    screen.signalShowComplete.add([&] { ++complete; });
+    screen.signalShowComplete.add([&] { ++complete; }).release();
     screen.show();  // lazy: nothing
     EXPECT_EQ(complete, 0);
     screen.reportReady();

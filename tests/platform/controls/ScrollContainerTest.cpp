@@ -39,8 +39,8 @@ struct ScrollFixture : ::testing::Test {
         scroller->setContent(column);
         item->addEventListener(TouchEvent::TOUCH, [this](Event& e) {
             if (Touch* t = static_cast<TouchEvent&>(e).getTouch(item.get())) phases += "bmseh"[int(t->phase())];
-        });
-        scroller->addEventListener(ScrollContainer::SCROLL_START, [this](Event&) { ++scrollStarts; });
+        }).release();
+        scroller->addEventListener(ScrollContainer::SCROLL_START, [this](Event&) { ++scrollStarts; }).release();
     }
     void frame() {
         touches.advanceTime(kFrame);

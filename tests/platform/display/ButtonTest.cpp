@@ -28,7 +28,7 @@ struct ButtonFixture : ::testing::Test {
         stage->addChild(panel);
         panel->addChild(button);
         button->setPosition(50, 50);
-        panel->addEventListener(Event::TRIGGERED, [this](Event&) { ++triggered; });  // it bubbles
+        panel->addEventListener(Event::TRIGGERED, [this](Event&) { ++triggered; }).release();  // it bubbles
     }
     void frame() { touches.advanceTime(1.0 / 60); }
     void press(Point from, Point to) {

@@ -7,6 +7,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/wiring/ConnectionSet.h"
+#include "platform/wiring/ReleaseQueue.h"
 
 using namespace platform::display;
 
@@ -60,8 +62,8 @@ TEST(Container, AddingAChildOfAnotherParentMovesIt) {
     auto first = named("first"), second = named("second"), child = named("child");
     first->addChild(child);
     std::vector<std::string> log;
-    child->addEventListener(Event::REMOVED, [&](Event&) { log.push_back("removed from " + child->parent()->name()); });
-    child->addEventListener(Event::ADDED, [&](Event&) { log.push_back("added to " + child->parent()->name()); });
+    child->addEventListener(Event::REMOVED, [&](Event&) { log.push_back("removed from " + child->parent()->name()); }).release();
+    child->addEventListener(Event::ADDED, [&](Event&) { log.push_back("added to " + child->parent()->name()); }).release();
     second->addChild(child);
     EXPECT_EQ(first->numChildren(), 0);
     EXPECT_EQ(child->parent(), second.get());
@@ -74,16 +76,16 @@ TEST(Container, AddingAChildOfAnotherParentMovesIt) {
 struct StageFixture : ::testing::Test {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100);
     std::vector<std::string> log;
-
-    StageFixture() {
+    platform::wiring::ScopedConnection addedHook =
         stage->setAddedToStageHook([this](DisplayObject& o) { log.push_back("hook+ " + o.name()); });
+    platform::wiring::ScopedConnection removedHook =
         stage->setRemovedFromStageHook([this](DisplayObject& o) { log.push_back("hook- " + o.name()); });
-    }
+
     void record(const std::shared_ptr<DisplayObject>& o) {
         for (auto* type : {&Event::ADDED_TO_STAGE, &Event::REMOVED_FROM_STAGE, &Event::ADDED, &Event::REMOVED})
             o->addEventListener(*type, [this, o = o.get(), type](Event& e) {
                 if (e.currentTarget() == o) log.push_back(*type + " " + o->name());
-            });
+            }).release();
     }
 };
 
@@ -126,7 +128,7 @@ TEST_F(StageFixture, ListenersMayReshapeTheTreeMidBroadcast) {
     view->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) {
         view->removeChild(b);
         view->addChild(late);
-    });
+    }).release();
     log.clear();
     stage->addChild(view);
     // b was on the stage, though its turn had not come: it leaves with the full removal.
@@ -139,7 +141,7 @@ TEST_F(StageFixture, ListenersMayReshapeTheTreeMidBroadcast) {
 TEST_F(StageFixture, RemovingSiblingsFromARemovedListener) {
     auto a = named("a"), b = named("b"), c = named("c");
     for (auto& o : {a, b, c}) stage->addChild(o);
-    a->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { stage->removeChild(c); });
+    a->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { stage->removeChild(c); }).release();
     stage->removeChildren();
     EXPECT_EQ(stage->numChildren(), 0);
     EXPECT_EQ(c->parent(), nullptr);
@@ -155,9 +157,9 @@ TEST_F(StageFixture, EnterFrameReachesListenersOnTheStageOnly) {
         heard.push_back("on");
         passed = std::any_cast<double>(e.data());
         removedEarly->removeFromParent();
-    });
-    removedEarly->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("removedEarly"); });
-    off->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("off"); });
+    }).release();
+    removedEarly->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("removedEarly"); }).release();
+    off->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("off"); }).release();
     stage->advanceTime(0.25);
     EXPECT_EQ(heard, (std::vector<std::string>{"on"}));
     EXPECT_DOUBLE_EQ(passed, 0.25);
@@ -170,6 +172,7 @@ TEST_F(StageFixture, EnterFrameFollowsListenersAsTheyComeGoAndMove) {
     stage->addChild(right);
     left->addChild(deep);
     std::vector<std::string> heard;
+    platform::wiring::ConnectionSet kept;
     auto listen = [&](const std::shared_ptr<Sprite>& o) {
         return o->addEventListener(Event::ENTER_FRAME, [&heard, o = o.get()](Event&) { heard.push_back(o->name()); });
     };
@@ -181,14 +184,14 @@ TEST_F(StageFixture, EnterFrameFollowsListenersAsTheyComeGoAndMove) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(frame(), Names{});
     auto deepListener = listen(deep);
-    listen(right);
-    listen(left);
+    kept += listen(right);
+    kept += listen(left);
     EXPECT_EQ(frame(), (Names{"left", "deep", "right"})) << "parents first, in child order";
     right->addChild(deep);  // the listener moves with its object
     EXPECT_EQ(frame(), (Names{"left", "right", "deep"}));
     deepListener.disconnect();
     EXPECT_EQ(frame(), (Names{"left", "right"}));
-    listen(deep);  // a new listener after the old one was dropped
+    kept += listen(deep);  // a new listener after the old one was dropped
     right->removeFromParent();
     EXPECT_EQ(frame(), Names{"left"});
     left->addChild(right);
@@ -197,8 +200,34 @@ TEST_F(StageFixture, EnterFrameFollowsListenersAsTheyComeGoAndMove) {
     right->removeEventListeners();
     deep->removeEventListeners();
     EXPECT_EQ(frame(), Names{});
-    listen(deep);
+    kept += listen(deep);
     EXPECT_EQ(frame(), Names{"deep"});
+}
+
+// A panel disposed by the handler of its own button, whose owner lets go of it there:
+// the handler goes on with the panel, which lasts until the frame's release queue drains.
+TEST(Container, AnObjectDisposedInsideAHandlerLivesUntilTheFrameEnds) {
+    platform::wiring::ReleaseQueue releases;
+    auto owner = std::make_shared<Sprite>();
+    auto panel = std::make_shared<Sprite>();
+    panel->setName("panel");
+    auto button = std::make_shared<Quad>(10, 10);
+    panel->addChild(button);
+    owner->addChild(panel);
+    std::weak_ptr<DisplayObject> watch = panel;
+    std::string heard;
+    button->addEventListener(Event::TRIGGERED, [&, p = panel.get()](Event&) {
+        p->removeFromParent(true);
+        panel.reset();
+        heard = p->name() + (p->isDisposed() ? " disposed" : "");
+    }).release();
+
+    button->dispatchEventWith(Event::TRIGGERED);
+
+    EXPECT_EQ(heard, "panel disposed");
+    EXPECT_FALSE(watch.expired());
+    releases.drain();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(ChangeCount, ContentChangesReachEveryAncestorAndPlacementOnlyTheParents) {

@@ -25,14 +25,14 @@ TEST_F(EngineTest, ContextCreatedFollowsTheRootJoiningTheStageOnTheFirstFrame) {
     Engine engine(native, [&] {
         log.push_back("factory");
         root = std::make_shared<Sprite>();
-        root->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log.push_back("root on stage"); });
+        root->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log.push_back("root on stage"); }).release();
         return root;
     }, {0, 0, 320, 240});
     engine.contextCreated.add([&] {
         log.push_back("context");
         EXPECT_EQ(engine.root(), root);
         engine.start();
-    });
+    }).release();
     EXPECT_TRUE(log.empty());  // nothing before the first frame
     EXPECT_EQ(Engine::current(), &engine);
 
@@ -46,7 +46,7 @@ TEST_F(EngineTest, ContextCreatedFollowsTheRootJoiningTheStageOnTheFirstFrame) {
 TEST_F(EngineTest, StoppedEngineSendsNoFramesAndDrawsNothing) {
     Engine engine(native, [] { return std::make_shared<Quad>(10, 10, 0xff0000); }, {0, 0, 320, 240});
     int frames = 0;
-    engine.stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    engine.stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; }).release();
     engine.advanceTime(0.1);
     engine.render();
     EXPECT_FALSE(engine.isStarted());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/wiring/Check.h"
 
 using namespace platform::display;
 
@@ -12,13 +13,13 @@ namespace {
 TEST(EventDispatcher, ListenersAddedOrRemovedDuringDispatch) {
     auto s = std::make_shared<Sprite>();
     std::vector<std::string> log;
-    platform::wiring::Connection second;
+    platform::wiring::ScopedConnection second;
     s->addEventListener("e", [&](Event&) {
         log.push_back("first");
         second.disconnect();  // removed before its turn: not called
-        s->addEventListener("e", [&](Event&) { log.push_back("added"); });
-        s->addEventListener("other", [&](Event&) {});  // another type mid-dispatch
-    });
+        s->addEventListener("e", [&](Event&) { log.push_back("added"); }).release();
+        s->addEventListener("other", [&](Event&) {}).release();  // another type mid-dispatch
+    }).release();
     second = s->addEventListener("e", [&](Event&) { log.push_back("second"); });
     s->dispatchEventWith("e");
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
@@ -35,8 +36,8 @@ TEST(EventDispatcher, RemovingAllListenersInsideOneStopsTheRest) {
     s->addEventListener("e", [&](Event&) {
         ++calls;
         s->removeEventListeners("e");
-    });
-    s->addEventListener("e", [&](Event&) { ++calls; });
+    }).release();
+    s->addEventListener("e", [&](Event&) { ++calls; }).release();
     s->dispatchEventWith("e");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(s->hasEventListener("e"));
@@ -50,8 +51,8 @@ TEST(EventDispatcher, TheDispatcherSurvivesItsOwnersLetGoDuringDispatch) {
         auto child = std::make_shared<Sprite>();
         weak = child;
         parent->addChild(child);
-        child->addEventListener("e", [&](Event&) { parent->removeChildren(); });
-        child->addEventListener("e", [&](Event&) { afterwards = true; });
+        child->addEventListener("e", [&](Event&) { parent->removeChildren(); }).release();
+        child->addEventListener("e", [&](Event&) { afterwards = true; }).release();
     }
     weak.lock()->dispatchEventWith("e");
     EXPECT_TRUE(afterwards);
@@ -75,7 +76,7 @@ struct Chain {
             log.push_back(s->name() + "<" + target->name());
             EXPECT_EQ(e.currentTarget(), s);
             if (extra) extra(e);
-        });
+        }).release();
     }
 };
 
@@ -97,7 +98,7 @@ TEST(EventDispatcher, BubblingClimbsUntilStopped) {
         Chain chain;
         chain.listen(chain.bottom);
         chain.listen(chain.middle, c.middleAction);
-        chain.middle->addEventListener("e", [&](Event&) { chain.log.push_back("middle2"); });
+        chain.middle->addEventListener("e", [&](Event&) { chain.log.push_back("middle2"); }).release();
         chain.listen(chain.top);
         chain.bottom->dispatchEventWith("e", c.bubbles);
         EXPECT_EQ(chain.log, c.expected) << c.name;
@@ -113,6 +114,13 @@ TEST(EventDispatcher, DisposeDropsListenersOnce) {
     s->dispatchEventWith("e");
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(c.connected());
+}
+
+TEST(EventDispatcher, AListenerAddedToADisposedObjectFailsLoudly) {
+    if (!platform::wiring::kChecksEnabled) GTEST_SKIP() << "misuse checks are off in this build";
+    auto s = std::make_shared<Sprite>();
+    s->dispose();
+    EXPECT_DEATH(s->addEventListener("e", [](Event&) {}).release(), "misuse: a listener added to a disposed object");
 }
 
 }  // namespace

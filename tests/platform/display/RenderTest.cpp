@@ -14,6 +14,7 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
+#include "platform/wiring/Check.h"
 
 using namespace platform::display;
 using display_test::framePixel;
@@ -201,14 +202,38 @@ TEST_F(RenderTest, RenderTexturesKeepWhatIsDrawnAndShowItBlendedCorrectly) {
     EXPECT_EQ(at(0, 0)[3], 255);
 }
 
-TEST_F(RenderTest, DisposedTexturesDrawNothingAndCostNoCall) {
+TEST_F(RenderTest, DrawingADisposedTextureFailsLoudlyInCheckedBuildsAndDrawsNothingElsewhere) {
     auto t = solid(0xff0000);
     auto image = std::make_shared<Image>(t);
     image->setScale(10);
     t->dispose();
     t->dispose();
-    EXPECT_EQ(drawCallsFor({image}), 0);
-    EXPECT_EQ(framePixel(5, 5), 0x000000u);
+    if constexpr (platform::wiring::kChecksEnabled) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(drawCallsFor({image}), "misuse: drawing a disposed texture");
+    } else {
+        EXPECT_EQ(drawCallsFor({image}), 0);
+        EXPECT_EQ(framePixel(5, 5), 0x000000u);
+    }
+}
+
+TEST_F(RenderTest, ARecordingBegunIntoAnOpenListOrEndedTwiceFailsLoudly) {
+    if (!platform::wiring::kChecksEnabled) GTEST_SKIP() << "misuse checks are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Renderer& renderer = native.displayRenderer();
+    std::vector<RecordedQuad> outer, inner;
+    EXPECT_DEATH(
+        {
+            renderer.beginRecording(outer);
+            renderer.beginRecording(outer);
+        },
+        "misuse: a recording begun into a list that is already recording");
+    EXPECT_DEATH(renderer.endRecording(), "misuse: endRecording without a recording");
+    // Recordings of different lists nest (a flattened sprite inside another).
+    renderer.beginRecording(outer);
+    renderer.beginRecording(inner);
+    renderer.endRecording();
+    renderer.endRecording();
 }
 
 TEST_F(RenderTest, PremultipliedPixelsShowLikeTheirStraightForm) {

@@ -33,7 +33,7 @@ struct TouchFixture : ::testing::Test {
         stage->setName("stage");
         for (DisplayObject* o : {static_cast<DisplayObject*>(left.get()), static_cast<DisplayObject*>(right.get()),
                                  static_cast<DisplayObject*>(group.get())})
-            o->addEventListener(TouchEvent::TOUCH, [this, o](Event& e) { record(*o, static_cast<TouchEvent&>(e)); });
+            o->addEventListener(TouchEvent::TOUCH, [this, o](Event& e) { record(*o, static_cast<TouchEvent&>(e)); }).release();
     }
     void record(DisplayObject& o, TouchEvent& e) {
         std::string entry = o.name() + ":";
@@ -222,7 +222,7 @@ TEST_F(TouchFixture, CtrlAddsAFingerMirroredAboutTheStageCentre) {
 }
 
 TEST_F(TouchFixture, ListenersMayRemoveTheTargetMidTouch) {
-    left->addEventListener(TouchEvent::TOUCH, [&](Event&) { left->removeFromParent(); });
+    left->addEventListener(TouchEvent::TOUCH, [&](Event&) { left->removeFromParent(); }).release();
     touches.beginTouch(1, 10, 10);
     // The group still hears the event (the chain was fixed before the listeners ran), but
     // the touch no longer lies inside it.

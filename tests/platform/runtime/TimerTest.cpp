@@ -25,11 +25,11 @@ protected:
 TEST_F(TimerTest, TicksRepeatCountTimesThenCompletesOnce) {
     Timer timer(scheduler, 100, 3);
     int ticks = 0, completions = 0, countAtCompletion = -1;
-    timer.timer.add([&] { ++ticks; });
+    timer.timer.add([&] { ++ticks; }).release();
     timer.timerComplete.add([&] {
         ++completions;
         countAtCompletion = timer.currentCount();
-    });
+    }).release();
     timer.start();
 
     frames(1, 99);
@@ -52,7 +52,7 @@ TEST_F(TimerTest, TicksRepeatCountTimesThenCompletesOnce) {
 TEST_F(TimerTest, RepeatCountZeroRunsUntilStopped) {
     Timer timer(scheduler, 1000);
     bool completed = false;
-    timer.timerComplete.add([&] { completed = true; });
+    timer.timerComplete.add([&] { completed = true; }).release();
     timer.start();
     timer.start();  // already running: no second chain of ticks
     frames(50, 1000);
@@ -70,7 +70,7 @@ TEST_F(TimerTest, ListenerThatStopsOrRestartsTheTimerIsObeyed) {
     Timer timer(scheduler, 10);
     timer.timer.add([&] {
         if (timer.currentCount() == 2) timer.stop();
-    });
+    }).release();
     timer.start();
     frames(10, 10);
     EXPECT_EQ(timer.currentCount(), 2);
@@ -79,7 +79,7 @@ TEST_F(TimerTest, ListenerThatStopsOrRestartsTheTimerIsObeyed) {
     restarted.timer.add([&] {
         restarted.reset();
         restarted.start();
-    });
+    }).release();
     restarted.start();
     frames(5, 10);
     EXPECT_EQ(restarted.currentCount(), 0);
@@ -93,6 +93,21 @@ TEST_F(TimerTest, DestroyedTimerStops) {
     timer.reset();
     EXPECT_EQ(scheduler.pendingCount(), 0u);
     frames(3, 10);  // would touch the destroyed timer if its tick were still queued
+}
+
+TEST_F(TimerTest, ListenerMayDestroyTheTimer) {
+    // A repeating tick, and the last tick, after which the completion would follow.
+    for (int repeatCount : {0, 1}) {
+        auto timer = std::make_unique<Timer>(scheduler, 10, repeatCount);
+        int completions = 0;
+        timer->timer.add([&] { timer.reset(); }).release();
+        timer->timerComplete.add([&] { ++completions; }).release();
+        timer->start();
+        frames(3, 10);
+        EXPECT_EQ(timer, nullptr) << repeatCount;
+        EXPECT_EQ(completions, 0) << repeatCount;
+        EXPECT_EQ(scheduler.pendingCount(), 0u) << repeatCount;
+    }
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST(ApplicationEvents, SignalOnlyRealChangesOfActivation) {
         SCOPED_TRACE(c.name);
         runtime::Application app;
         std::string signals;
-        app.activated.add([&] { signals += 'A'; });
-        app.deactivated.add([&] { signals += 'D'; });
+        app.activated.add([&] { signals += 'A'; }).release();
+        app.deactivated.add([&] { signals += 'D'; }).release();
         for (const auto& e : c.events) ApplicationEvents::apply(app, e);
         EXPECT_EQ(signals, c.signals);
         EXPECT_EQ(app.active(), signals.empty() || signals.back() == 'A');

@@ -119,7 +119,7 @@ TEST_F(StageNativeAlertTest, ModalAndAboveWhatIsAddedLater) {
     button->setScaleX(1024);
     button->setScaleY(768);
     int triggered = 0;
-    button->addEventListener(platform::display::Event::TRIGGERED, [&](platform::display::Event&) { ++triggered; });
+    button->addEventListener(platform::display::Event::TRIGGERED, [&](platform::display::Event&) { ++triggered; }).release();
     stage->addChild(button);
 
     alert.show("Saved", "Your puzzle was saved.", "OK", {}, recordAs("saved"));

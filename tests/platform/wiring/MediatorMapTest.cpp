@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/wiring/ReleaseQueue.h"
 #include "platform/wiring/Signal.h"
 
 using platform::wiring::Injector;
 using platform::wiring::Mediator;
 using platform::wiring::MediatorMap;
+using platform::wiring::ReleaseQueue;
 using platform::wiring::Signal;
 
 namespace {
@@ -68,6 +70,7 @@ struct TaggedMediator : Mediator {
 };
 
 struct MediatorMapTest : ::testing::Test {
+    ReleaseQueue releases;
     Injector injector;
     std::shared_ptr<MediatorMap> map = std::make_shared<MediatorMap>(injector);
     std::shared_ptr<Log> log = std::make_shared<Log>();
@@ -149,7 +152,7 @@ TEST_F(MediatorMapTest, EachAdditionGetsANewMediatorAndRepeatedAddsDoNothing) {
                          "heard while removing", "register with view", "view's own handling", "heard x"}));
 }
 
-TEST_F(MediatorMapTest, MediatorRemovedByItsOwnHandlerLivesUntilReleased) {
+TEST_F(MediatorMapTest, MediatorRemovedByItsOwnHandlerLivesUntilTheReleaseQueueDrains) {
     auto view = std::make_shared<HomeView>();
     addToStage(view);
     std::weak_ptr<HomeView> viewHeld = view;
@@ -159,7 +162,7 @@ TEST_F(MediatorMapTest, MediatorRemovedByItsOwnHandlerLivesUntilReleased) {
 
     EXPECT_EQ(log->back(), "closed 4");
     EXPECT_FALSE(viewHeld.expired()) << "a removed mediator keeps its view until released";
-    map->releaseRemoved();
+    releases.drain();
     EXPECT_TRUE(viewHeld.expired());
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/wiring/ConnectionSet.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-using platform::wiring::Connection;
 using platform::wiring::ConnectionSet;
+using platform::wiring::ScopedConnection;
 using platform::wiring::Signal;
 
 namespace {
@@ -15,16 +17,18 @@ namespace {
 struct SignalTest : ::testing::Test {
     Signal<int> signal;
     std::vector<std::string> heard;
+    ConnectionSet kept;  // listeners that run for the whole test
 
-    Connection listen(const std::string& name) {
+    ScopedConnection listener(const std::string& name) {
         return signal.add([this, name](int value) { heard.push_back(name + std::to_string(value)); });
     }
+    void listen(const std::string& name) { kept += listener(name); }
 };
 
 TEST_F(SignalTest, ListenersRunInTheOrderTheyWereAdded) {
     listen("a");
     listen("b");
-    signal.addOnce([this](int value) { heard.push_back("once" + std::to_string(value)); });
+    kept += signal.addOnce([this](int value) { heard.push_back("once" + std::to_string(value)); });
     listen("c");
 
     signal.dispatch(1);
@@ -35,7 +39,7 @@ TEST_F(SignalTest, ListenersRunInTheOrderTheyWereAdded) {
 }
 
 TEST_F(SignalTest, OnceListenerThatDispatchesAgainRunsOnlyOnce) {
-    Connection once = signal.addOnce([this](int value) {
+    ScopedConnection once = signal.addOnce([this](int value) {
         heard.push_back("once" + std::to_string(value));
         signal.dispatch(value + 1);
     });
@@ -48,11 +52,10 @@ TEST_F(SignalTest, OnceListenerThatDispatchesAgainRunsOnlyOnce) {
 }
 
 TEST_F(SignalTest, RemoveAndRemoveAll) {
-    Connection a = listen("a");
-    Connection b = listen("b");
-    Connection copyOfA = a;
+    ScopedConnection a = listener("a");
+    ScopedConnection b = listener("b");
 
-    signal.remove(copyOfA);
+    signal.remove(a);
     signal.dispatch(1);
     EXPECT_FALSE(a.connected());
     EXPECT_TRUE(b.connected());
@@ -69,19 +72,19 @@ TEST_F(SignalTest, RemoveAndRemoveAll) {
 }
 
 TEST_F(SignalTest, ChangesDuringADispatchApplyFromTheNextOne) {
-    Connection later;
-    Connection self;
+    ScopedConnection later;
+    ScopedConnection self;
     self = signal.add([&](int value) {
         heard.push_back("self" + std::to_string(value));
         self.disconnect();
     });
-    signal.add([&](int value) {
+    kept += signal.add([&](int value) {
         if (value == 1) {
             later.disconnect();
-            signal.add([this](int v) { heard.push_back("new" + std::to_string(v)); });
+            kept += signal.add([this](int v) { heard.push_back("new" + std::to_string(v)); });
         }
     });
-    later = listen("later");
+    later = listener("later");
 
     signal.dispatch(1);
     signal.dispatch(2);
@@ -90,7 +93,7 @@ TEST_F(SignalTest, ChangesDuringADispatchApplyFromTheNextOne) {
 }
 
 TEST_F(SignalTest, RemoveAllDuringADispatchStopsTheRest) {
-    signal.add([&](int) { signal.removeAll(); });
+    kept += signal.add([&](int) { signal.removeAll(); });
     listen("a");
 
     signal.dispatch(1);
@@ -100,7 +103,7 @@ TEST_F(SignalTest, RemoveAllDuringADispatchStopsTheRest) {
 }
 
 TEST_F(SignalTest, NestedDispatchesSeeEveryListener) {
-    signal.add([&](int value) {
+    kept += signal.add([&](int value) {
         if (value == 1) signal.dispatch(2);
     });
     listen("a");
@@ -120,7 +123,7 @@ struct Owner {
 
 TEST_F(SignalTest, ListenerDestroyingTheOwnerOfALaterListenerSilencesIt) {
     std::unique_ptr<Owner> owner;
-    signal.add([&](int) { owner.reset(); });
+    kept += signal.add([&](int) { owner.reset(); });
     owner = std::make_unique<Owner>(signal, heard);
     listen("after");
 
@@ -137,8 +140,8 @@ TEST(SignalLifetime, ListenerMayDestroyTheSignalItIsCalledBy) {
     signal->add([&] {
         ++calls;
         signal.reset();
-    });
-    signal->add([&] { ++calls; });
+    }).release();
+    signal->add([&] { ++calls; }).release();
 
     signal->dispatch();
 
@@ -147,7 +150,7 @@ TEST(SignalLifetime, ListenerMayDestroyTheSignalItIsCalledBy) {
 }
 
 TEST(SignalLifetime, ConnectionsOutliveTheirSignal) {
-    Connection kept;
+    ScopedConnection kept;
     ConnectionSet set;
     {
         Signal<std::string> signal;
@@ -159,6 +162,32 @@ TEST(SignalLifetime, ConnectionsOutliveTheirSignal) {
     kept.disconnect();
     set.disconnectAll();
     EXPECT_EQ(set.size(), 0u);
+}
+
+TEST(ScopedConnectionTest, TheListenerStopsWithItsHandleUnlessReleased) {
+    Signal<> signal;
+    std::string heard;
+    {
+        ScopedConnection scoped = signal.add([&] { heard += 's'; });
+        ScopedConnection released = signal.add([&] { heard += 'r'; });
+        released.release();
+        EXPECT_FALSE(released.connected());  // no handle any more, but the listener runs on
+        signal.dispatch();
+    }
+    signal.dispatch();
+    EXPECT_EQ(heard, "srr");
+}
+
+TEST(ScopedConnectionTest, MovingHandsTheListenerOnAndAssigningOverDropsTheOldOne) {
+    Signal<> signal;
+    std::string heard;
+    ScopedConnection a = signal.add([&] { heard += 'a'; });
+    ScopedConnection moved = std::move(a);
+    EXPECT_TRUE(moved.connected());
+    moved = signal.add([&] { heard += 'b'; });  // 'a' stops here
+    signal.dispatch();
+    EXPECT_EQ(heard, "b");
+    EXPECT_EQ(signal.numListeners(), 1u);
 }
 
 TEST(ConnectionSetTest, DisconnectsEverythingItCollectedWhenClearedOrDestroyed) {

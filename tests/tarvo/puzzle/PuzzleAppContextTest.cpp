@@ -4,6 +4,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/wiring/ReleaseQueue.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
@@ -19,6 +20,7 @@ class RecordingNavigationView : public NavigationView {};
 struct Fixture {
     Fixture() { Assets::getInstance().setMainQueue(&queue); }
     ~Fixture() { Assets::getInstance().setMainQueue(nullptr); }
+    platform::wiring::ReleaseQueue releases;
     platform::runtime::MainQueue queue;
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1024, 768);
     std::shared_ptr<InitView> root = std::make_shared<InitView>();
@@ -53,7 +55,27 @@ TEST(PuzzleAppContext, NavigationViewGetsItsMediatorOnlyWhileOnTheStage) {
 
     nav->removeFromParent();
     EXPECT_FALSE(context.mediatorMap().hasMediatorFor(nav.get()));
-    context.mediatorMap().releaseRemoved();
+    f.releases.drain();
+}
+
+TEST(PuzzleAppContext, AStageThatOutlivesTheRootViewForgetsItsContext) {
+    Fixture f;
+    f.stage->addChild(f.root);
+    f.root->removeFromParent();
+    f.root.reset();  // the context goes with its view
+    auto later = std::make_shared<NavigationView>();
+    f.stage->addChild(later);
+    later->removeFromParent();
+}
+
+TEST(PuzzleAppContext, AnAtlasThatArrivesAfterTheRootViewWentIsDropped) {
+    Fixture f;
+    f.stage->addChild(f.root);  // starts loading the homepage atlas
+    f.root->removeFromParent();
+    f.root.reset();
+    f.releases.drain();
+    for (int i = 0; i < 20 && !f.queue.empty(); ++i) f.queue.drain();
+    EXPECT_TRUE(f.queue.empty());
 }
 
 TEST(PuzzleAppContext, NavigationSignalReachesTheNavigator) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 
 namespace tarvo::puzzle {
 class Puzzle;

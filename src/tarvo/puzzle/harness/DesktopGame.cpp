@@ -47,6 +47,8 @@ DesktopGame::~DesktopGame() {
     GoogleAnalyticsService::setClient(nullptr);
     _runner.reset();
     _app.reset();
+    // What the app released (its whole display list) goes now, before the facilities below.
+    if (_loop) _loop->releaseQueue().drain();
     ImageLoaderRequest::setTransport(nullptr);
     ImageLoaderRequest::setMainQueue(nullptr);
     Assets::getInstance().setMainQueue(nullptr);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/runtime/Json.h"
-#include "platform/wiring/Connection.h"
 #include "platform/wiring/Injector.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/LocalesDocument.h"
 #include "tarvo/puzzle/model/services/SavedGamesFolder.h"
@@ -118,8 +118,8 @@ private:
     std::filesystem::file_time_type _runStart = std::filesystem::file_time_type::clock::now();
 
     std::unique_ptr<PuzzlePackService> _puzzlePackService;
-    platform::wiring::Connection _catalogueConnection;
-    platform::wiring::Connection _versionConnection;
+    platform::wiring::ScopedConnection _catalogueConnection;
+    platform::wiring::ScopedConnection _versionConnection;
     std::shared_ptr<ConfigLoadSignal> _configLoadSignal;
     std::shared_ptr<ConfigChangedSignal> _configChangedSignal;
 };

@@ -6,7 +6,7 @@
 
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "platform/wiring/CommandMap.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Injector.h"
 #include "tarvo/puzzle/controller/ConfigLoadCommand.h"
 #include "tarvo/puzzle/enum/TextIDConstants.h"

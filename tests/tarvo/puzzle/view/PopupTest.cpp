@@ -74,7 +74,7 @@ TEST_F(PopupTest, DisposedByItsOwnerInsideItsOwnCloseSignal) {
         ++closes;
         popup->removeFromParent(true);
         popup.reset();  // the owner's last reference
-    });
+    }).release();
     const auto close = watch.lock()->getChildByName("closeButtonPressed")->getBounds(nullptr);
     tap(close.x + close.width / 2, close.y + close.height / 2);
     EXPECT_EQ(closes, 1);
@@ -85,7 +85,7 @@ TEST_F(PopupTest, DisposedByItsOwnerInsideItsOwnCloseSignal) {
 TEST_F(PopupTest, DisposeDropsListenersAndPartsOnce) {
     stage->addChild(popup);
     int closes = 0;
-    popup->closeSignal.add([&] { ++closes; });
+    popup->closeSignal.add([&] { ++closes; }).release();
     auto close = popup->getChildByName("closeButtonPressed");
     popup->dispose();
     popup->dispose();
@@ -105,7 +105,7 @@ TEST_F(PopupTest, OverlayClosesOnTheLayerOnlyAndCleanKeepsTheLayer) {
     EXPECT_EQ(layer->width(), 1024);
     EXPECT_EQ(layer->height(), 768);
     int closes = 0;
-    overlay->closeSignal.add([&] { ++closes; });
+    overlay->closeSignal.add([&] { ++closes; }).release();
 
     overlay->clean();  // nothing hosted
     EXPECT_EQ(overlay->numChildren(), 1);

@@ -9,13 +9,15 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/sdl/TtfFont.h"
+#include "platform/wiring/ReleaseQueue.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 
 namespace widget_test {
 
-// The shipped fonts (drawn by the SDL backend) and homepage atlas at 1x, a 1024 x 768 stage with touches, and a
-// frame step that runs tweens and frame events as the game loop does.
+// The shipped fonts (drawn by the SDL backend) and homepage atlas at 1x, a 1024 x 768 stage
+// with touches, and a frame step that runs tweens, frame events and releases as the game
+// loop does.
 class WidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -45,6 +47,7 @@ protected:
         touches.advanceTime(seconds);
         platform::motion::Juggler::main().advanceTime(seconds);
         stage->advanceTime(seconds);
+        releases.drain();
     }
     void tap(float x, float y) {
         touches.beginTouch(platform::display::TouchProcessor::MOUSE_ID, x, y);
@@ -56,6 +59,8 @@ protected:
         return tarvo::puzzle::Assets::getTexture(name);
     }
 
+    // First, so it goes last: what the widgets release is destroyed at the end of each frame.
+    platform::wiring::ReleaseQueue releases;
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1024, 768);
     platform::display::TouchProcessor touches{*stage};
 };

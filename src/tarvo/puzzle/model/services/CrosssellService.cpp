@@ -65,14 +65,13 @@ void CrosssellService::loadAndParse(const std::string& /*noInternetText*/, const
     }
     HttpRequest request;
     request.url = bannersUrl(locale);
-    std::weak_ptr<char> alive = _alive;
     const auto generation = ++_generation;
-    const auto id = _transport->send(request, [this, alive, generation](const HttpResponse& response) {
+    const auto id = _transport->send(request, _lifetime.guard([this, generation](const HttpResponse& response) {
         // A transport that answers a cancelled request still finds it outdated.
-        if (alive.expired() || generation != _generation) return;
+        if (generation != _generation) return;
         _inFlight.reset();
         onReply(response);
-    });
+    }));
     if (generation == _generation) _inFlight = id;
 }
 

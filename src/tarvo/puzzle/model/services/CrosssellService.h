@@ -8,6 +8,7 @@
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/Json.h"
 #include "platform/wiring/Injector.h"
+#include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
 
 namespace tarvo::puzzle {
@@ -48,7 +49,7 @@ private:
     std::uint64_t _generation = 0;
     std::string _locale;
     // Replies that come after this client is gone are dropped.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    platform::wiring::Lifetime _lifetime;
 };
 
 }  // namespace tarvo::puzzle

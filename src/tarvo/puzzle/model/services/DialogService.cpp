@@ -23,12 +23,10 @@ void DialogService::showAlert(const std::string& title, const std::string& messa
         trace("DialogService :: showAlert :: not shown, no native alert facility: " + title);
         return;
     }
-    std::weak_ptr<char> alive = _alive;
-    _facility->show(title, message, cancelLabel, otherLabels, [this, alive](std::optional<int> buttonIndex) {
-        if (alive.expired()) return;
+    _facility->show(title, message, cancelLabel, otherLabels, _lifetime.guard([this](std::optional<int> buttonIndex) {
         // Last thing done here: a listener may destroy this instance.
         firsButtonClickedToDismissDialog.dispatch(buttonIndex.value_or(CANCELLED));
-    });
+    }));
 }
 
 }  // namespace tarvo::puzzle

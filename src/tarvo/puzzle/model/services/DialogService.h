@@ -6,6 +6,7 @@
 
 #include "platform/services/NativeAlert.h"
 #include "platform/wiring/Injector.h"
+#include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
 
 namespace tarvo::puzzle {
@@ -38,7 +39,7 @@ private:
     std::shared_ptr<platform::services::NativeAlert> _facility;
     bool _ready = false;
     // Answers that come after this instance is gone are dropped.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    platform::wiring::Lifetime _lifetime;
 };
 
 }  // namespace tarvo::puzzle

@@ -106,8 +106,7 @@ void ImageLoaderRequest::startWeb(const std::string& url) {
     if (!_transport) return fail(Failure::Io, "no HTTP transport for " + url);
     HttpRequest request;
     request.url = url;
-    _httpId = _transport->send(request, [this, alive = std::weak_ptr<char>(_alive)](const HttpResponse& response) {
-        if (alive.expired()) return;
+    _httpId = _transport->send(request, _lifetime.guard([this](const HttpResponse& response) {
         _httpId.reset();
         Result result;
         if (response.outcome == HttpResponse::Outcome::SecurityError) {
@@ -128,12 +127,11 @@ void ImageLoaderRequest::startWeb(const std::string& url) {
             }
         }
         finish(std::move(result));
-    });
+    }));
 }
 
 void ImageLoaderRequest::startFile(std::filesystem::path path) {
-    queue().post([this, alive = std::weak_ptr<char>(_alive), path = std::move(path)] {
-        if (alive.expired()) return;
+    queue().post(_lifetime.guard([this, path = std::move(path)] {
         Result result;
         if (const auto bytes = platform::runtime::Files::readBytes(path)) {
             std::string error;
@@ -144,13 +142,13 @@ void ImageLoaderRequest::startFile(std::filesystem::path path) {
         }
         if (!result.picture) result.failure = Failure::Io;
         finish(std::move(result));
-    });
+    }));
 }
 
 void ImageLoaderRequest::fail(Failure failure, std::string error) {
-    queue().post([this, alive = std::weak_ptr<char>(_alive), failure, error = std::move(error)]() mutable {
-        if (!alive.expired()) finish(Result{std::nullopt, failure, std::move(error)});
-    });
+    queue().post(_lifetime.guard([this, failure, error = std::move(error)]() mutable {
+        finish(Result{std::nullopt, failure, std::move(error)});
+    }));
 }
 
 void ImageLoaderRequest::finish(Result result) {

@@ -9,6 +9,7 @@
 #include "platform/bitmap/Picture.h"
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/wiring/Lifetime.h"
 
 namespace tarvo::puzzle {
 
@@ -61,8 +62,8 @@ private:
     Callback _callback;
     std::shared_ptr<platform::runtime::HttpTransport> _transport;
     std::optional<platform::runtime::HttpTransport::RequestId> _httpId;
-    // Work posted to the queue checks this before touching the request.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    // Work posted to the queue and the transport's reply check it before touching the request.
+    platform::wiring::Lifetime _lifetime;
 };
 
 }  // namespace tarvo::puzzle

@@ -65,10 +65,9 @@ void PuzzlePackService::request() {
     }
     HttpRequest request;
     request.url = catalogueUrl();
-    std::weak_ptr<char> alive = _alive;
-    _transport->send(request, [this, alive, versionTest](const HttpResponse& response) {
-        if (!alive.expired()) onReply(versionTest, response);
-    });
+    _transport->send(request, _lifetime.guard([this, versionTest](const HttpResponse& response) {
+        onReply(versionTest, response);
+    }));
 }
 
 void PuzzlePackService::onReply(bool versionTest, const HttpResponse& response) {
@@ -115,7 +114,7 @@ void PuzzlePackService::showNoInternetAlert() {
     service->firsButtonClickedToDismissDialog.addOnce([this, done = service.get()](int) {
         std::erase_if(_alertServices, [done](const auto& s) { return s.get() == done; });
         loadAndParse();
-    });
+    }).release();
     service->showAlert(noInternetTitle(platform::runtime::DeviceInfo::languageCode()), "", "OK");
 }
 

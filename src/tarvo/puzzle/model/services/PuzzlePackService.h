@@ -12,6 +12,7 @@
 #include "platform/runtime/JsonDom.h"
 #include "platform/services/NativeAlert.h"
 #include "platform/wiring/Injector.h"
+#include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
 
@@ -77,7 +78,7 @@ private:
     // Each no-internet alert's service lives until that alert is closed.
     std::vector<std::shared_ptr<DialogService>> _alertServices;
     // Replies that come after this client is gone are dropped.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    platform::wiring::Lifetime _lifetime;
 };
 
 }  // namespace tarvo::puzzle

@@ -15,7 +15,7 @@ void SequentialImageLoader::loadAt(std::size_t index) {
     const Item item = s_items[index];
     const auto object = item.object.lock();
     if (!object) return;
-    item.imageLoadedSignal(object.get()).addOnce([] { onItemLoaded(); });
+    item.imageLoadedSignal(object.get()).addOnce([] { onItemLoaded(); }).release();
     item.loadImage(object.get());
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/services/CacheableBitmapLoader.h"
 #include "tarvo/puzzle/view/components/ImageLoader.h"

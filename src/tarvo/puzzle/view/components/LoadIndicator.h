@@ -4,7 +4,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace tarvo::puzzle {
 
@@ -30,7 +30,7 @@ private:
     State _state = State::Fresh;
     std::shared_ptr<platform::display::Sprite> _holder = std::make_shared<platform::display::Sprite>();
     std::shared_ptr<platform::display::Image> _image;
-    platform::wiring::Connection _turning;
+    platform::wiring::ScopedConnection _turning;
 };
 
 }  // namespace tarvo::puzzle

@@ -23,7 +23,7 @@ PopupBase::PopupBase() {
         _built = true;
         load();
         init();
-    });
+    }).release();
 }
 
 void PopupBase::load() {

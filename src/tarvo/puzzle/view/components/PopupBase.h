@@ -6,7 +6,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/view/components/Tab.h"
 
@@ -54,7 +54,7 @@ private:
     void onCloseTouch(platform::display::Event& event);
 
     bool _built = false;
-    platform::wiring::Connection _closeTouch;
+    platform::wiring::ScopedConnection _closeTouch;
 };
 
 }  // namespace tarvo::puzzle

@@ -11,7 +11,7 @@ using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
 PopupOverlayView::PopupOverlayView() {
-    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); });
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); }).release();
 }
 
 void PopupOverlayView::build() {
@@ -28,7 +28,7 @@ void PopupOverlayView::build() {
             auto alive = weak_from_this().lock();
             closeSignal.dispatch();
         }
-    });
+    }).release();
     addChildAt(background, 0);
 }
 

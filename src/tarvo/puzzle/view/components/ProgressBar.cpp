@@ -16,7 +16,7 @@ constexpr double kIdleFillSeconds = 5;
 }
 
 ProgressBar::ProgressBar() {
-    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); });
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); }).release();
 }
 
 void ProgressBar::build() {

@@ -10,7 +10,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/vo/crosssell/CrossSellVO.h"
 
 namespace platform::display {

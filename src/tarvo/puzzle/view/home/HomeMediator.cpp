@@ -46,7 +46,6 @@ void HomeMediator::inject(platform::wiring::Injector& injector) {
 
 void HomeMediator::onRegister() {
     _configLoadConnection = _configLoadSignal->add([this](const std::string& stage) { onConfigLoad(stage); });
-    connections += _configLoadConnection;
     // The first call runs the load chain; a later one answers before it returns.
     _config->init();
 }

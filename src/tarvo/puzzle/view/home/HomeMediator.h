@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/wiring/Connection.h"
 #include "platform/wiring/Injector.h"
 #include "platform/runtime/Json.h"
 #include "platform/wiring/Mediator.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "tarvo/puzzle/view/home/HomeView.h"
 
 namespace platform::display {
@@ -60,8 +60,8 @@ private:
     std::shared_ptr<platform::runtime::HttpTransport> _transport;
     std::shared_ptr<platform::runtime::MainQueue> _mainQueue;
     std::shared_ptr<platform::services::WebViewFactory> _webViews;
-    platform::wiring::Connection _configLoadConnection;
-    platform::wiring::Connection _crossSellConnection, _bannerTapConnection;
+    platform::wiring::ScopedConnection _configLoadConnection;
+    platform::wiring::ScopedConnection _crossSellConnection, _bannerTapConnection;
     // The pictures of the current reply: dropped (and their loading stopped) when the
     // banners are asked for again or home is left.
     std::unique_ptr<platform::runtime::LoaderQueue> _pictureQueue;

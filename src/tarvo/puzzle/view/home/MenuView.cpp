@@ -19,7 +19,7 @@ std::shared_ptr<LabelButton> makeButton(const char* texture, const char* name) {
 }  // namespace
 
 MenuView::MenuView() {
-    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); });
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); }).release();
 }
 
 void MenuView::build() {

@@ -7,7 +7,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/services/IWebView.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "platform/wiring/Signal.h"
 
 namespace platform::display {
@@ -53,7 +53,7 @@ private:
     std::unique_ptr<platform::services::IWebView> _webView;
     std::shared_ptr<platform::display::Quad> _overlay;
     std::shared_ptr<platform::display::Image> _closeButton;
-    platform::wiring::Connection _closeTouch;
+    platform::wiring::ScopedConnection _closeTouch;
     bool _closed = false;
 };
 

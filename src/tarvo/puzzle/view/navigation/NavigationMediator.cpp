@@ -20,6 +20,8 @@ void NavigationMediator::onRegister() {
     if (application) connections += application->activated.add([this] { onActivated(); });
 }
 
+void NavigationMediator::onRemove() { _configLoadListener.disconnect(); }
+
 void NavigationMediator::onActivated() {
     if (_checkingForNewData) return;
     _checkingForNewData = true;
@@ -32,7 +34,6 @@ void NavigationMediator::onVersionChecked(bool newer) {
     view->textUpdatingPuzzles = config->getTextById(TextIDConstants::UPDATING_PUZZLES);
     view->showLoadingOverlay();
     _configLoadListener = configLoadSignal->add([this](const std::string& stage) { onConfigLoad(stage); });
-    connections += _configLoadListener;
     config->buildPuzzleSettings();
 }
 

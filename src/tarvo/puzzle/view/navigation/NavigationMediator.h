@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/runtime/Application.h"
-#include "platform/wiring/Connection.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Mediator.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
 
@@ -31,6 +31,7 @@ public:
     void inject(platform::wiring::Injector& injector);
     // Also listens to the activation event; every listener goes when the view leaves.
     void onRegister() override;
+    void onRemove() override;
 
     bool checkingForNewData() const { return _checkingForNewData; }
 
@@ -40,7 +41,7 @@ private:
     void onConfigLoad(const std::string& stage);
 
     bool _checkingForNewData = false;
-    platform::wiring::Connection _configLoadListener;
+    platform::wiring::ScopedConnection _configLoadListener;
 };
 
 }  // namespace tarvo::puzzle

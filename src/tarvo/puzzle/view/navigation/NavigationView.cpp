@@ -14,7 +14,7 @@ NavigationView::NavigationView() : _tabBar(std::make_shared<platform::controls::
     _tabBar->setPosition(0, static_cast<float>(AppConstants::APP_HEIGHT + 500));
     _tabBar->addEventListener(platform::display::Event::CHANGE, [this](platform::display::Event&) {
         if (auto label = _tabBar->selectedLabel()) showScreen(*label);
-    });
+    }).release();
     addChild(_tabBar);
 }
 

@@ -6,7 +6,7 @@
 
 #include "dorn/display/ScreenView.h"
 #include "platform/display/TextField.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/enum/LevelConstants.h"
 
 namespace platform::controls {

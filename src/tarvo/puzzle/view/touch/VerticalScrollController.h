@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::display {
 class DisplayObject;
@@ -55,7 +55,7 @@ private:
     int _threshold;
     double _step = 0;
     bool _active = false, _held = false;
-    platform::wiring::Connection _touchConnection, _frameConnection;
+    platform::wiring::ScopedConnection _touchConnection, _frameConnection;
 };
 
 }  // namespace tarvo::puzzle

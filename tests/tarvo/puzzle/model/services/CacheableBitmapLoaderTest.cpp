@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/runtime/Digest.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/TraceCapture.h"
 #include "tarvo/puzzle/model/services/ImageFixture.h"
 

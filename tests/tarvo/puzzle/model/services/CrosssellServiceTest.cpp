@@ -33,7 +33,7 @@ protected:
     }
 
     CrosssellService service{http};
-    platform::wiring::Connection connection;
+    platform::wiring::ScopedConnection connection;
     int replies = 0;
     std::optional<Json::Value> last;
 };

@@ -4,7 +4,7 @@
 
 #include "tarvo/puzzle/model/TraceCapture.h"
 #include "platform/services/RecordingNativeAlert.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 
 namespace tarvo::puzzle {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(DialogServiceTest, AOneShotListenerIsSpentOnItsOwnAlert) {
     DialogService service(alert);
     service.init();
     int logins = 0;
-    service.firsButtonClickedToDismissDialog.addOnce([&](int i) { logins += i == 0 ? 1 : 0; });
+    service.firsButtonClickedToDismissDialog.addOnce([&](int i) { logins += i == 0 ? 1 : 0; }).release();
     service.showAlert("Log in to Facebook?", "", "OK", {"Cancel"});
     alert->dismiss();
 

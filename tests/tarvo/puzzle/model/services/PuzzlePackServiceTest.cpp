@@ -4,7 +4,7 @@
 
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "platform/runtime/Cipher.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 
 namespace tarvo::puzzle {
 namespace {

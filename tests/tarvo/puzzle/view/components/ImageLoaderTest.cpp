@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/TraceCapture.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/model/services/ImageFixture.h"

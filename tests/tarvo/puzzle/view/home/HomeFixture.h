@@ -14,6 +14,7 @@
 #include "platform/runtime/UrlOpener.h"
 #include "platform/services/RecordingAnalyticsClient.h"
 #include "platform/services/RecordingWebView.h"
+#include "platform/wiring/ReleaseQueue.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
@@ -75,12 +76,11 @@ protected:
 
     void TearDown() override {
         connections.disconnectAll();
-        stage->setAddedToStageHook({});
-        stage->setRemovedFromStageHook({});
         context.reset();
         touches.reset();
         root.reset();
         stage.reset();
+        releases.drain();
         GoogleAnalyticsService::setClient(nullptr);
         platform::runtime::UrlOpener::clearRecorded();
         AppConstants::APP_WIDTH = 1024;
@@ -98,7 +98,7 @@ protected:
     void leave(const std::shared_ptr<HomeView>& home) {
         home->removeFromParent();
         home->destroy();
-        context->mediatorMap().releaseRemoved();
+        releases.drain();
     }
 
     // The content server's answer to the pending catalogue request.
@@ -118,6 +118,7 @@ protected:
         touches->advanceTime(seconds);
         platform::motion::Juggler::main().advanceTime(seconds);
         stage->advanceTime(seconds);
+        releases.drain();
     }
     // A finger down and up on the middle of an object, as a player taps it.
     void tap(const platform::display::DisplayObject& target) {
@@ -142,6 +143,7 @@ protected:
     }
     static const std::vector<std::string>& webPages() { return platform::runtime::UrlOpener::recorded(); }
 
+    platform::wiring::ReleaseQueue releases;
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
     std::shared_ptr<platform::services::RecordingWebViewFactory> webViews =

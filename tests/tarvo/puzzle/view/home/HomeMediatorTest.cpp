@@ -45,7 +45,7 @@ TEST_F(HomeMediatorTest, FirstVisitShowsTheSplashUntilTheLoadChainCompletesThenB
         EXPECT_EQ(home->signUpButton()->label()->text(), "SIGN UP");
         EXPECT_EQ(home->locale, "en");
         EXPECT_TRUE(home->carroussel() && home->carroussel()->parent() == home->contentPanel().get());
-    });
+    }).release();
     answerCatalogue();
     EXPECT_EQ(built, 1);
     EXPECT_TRUE(home->isBuilt());
@@ -71,7 +71,7 @@ TEST_F(HomeMediatorTest, LaterVisitIsBuiltWhileItJoinsTheStageWithoutLoadingAgai
 
     auto home = std::make_shared<HomeView>();
     int built = 0;
-    home->signalBuildingUIelementsDone.add([&] { ++built; });
+    home->signalBuildingUIelementsDone.add([&] { ++built; }).release();
     root->addChild(home);
     // Config answered within its init(), so the content is there before any frame.
     EXPECT_EQ(built, 1);

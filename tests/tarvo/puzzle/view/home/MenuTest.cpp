@@ -88,7 +88,7 @@ TEST_F(MenuTest, KillDropsTheSettingsListenersAndTheButtons) {
     auto home = firstVisit();
     auto menu = home->menu();
     int opened = 0;
-    menu->showSettingsSignal.add([&] { ++opened; });
+    menu->showSettingsSignal.add([&] { ++opened; }).release();
     auto settings = menu->settingsButton();
     menu->kill();
     EXPECT_EQ(menu->numChildren(), 0);

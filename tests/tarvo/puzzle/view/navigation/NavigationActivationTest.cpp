@@ -75,7 +75,7 @@ protected:
     void TearDown() override {
         view->removeFromParent();
         mediators.viewRemoved(view.get());
-        mediators.releaseRemoved();
+        releases.drain();
     }
 
     void cacheVersion(unsigned version) {

@@ -85,7 +85,7 @@ protected:
             puzzle->addEventListener(*type, [this](platform::display::Event& e) {
                 log.push_back(e.type());
                 if (onEvent) onEvent(e);
-            });
+            }).release();
         puzzle->init(model);
         http->respondToUrl(kPicture, completed(pngOf(w, h)));
         drain();
@@ -117,7 +117,7 @@ protected:
             auto piece = std::make_shared<PuzzlePiece>(*vo);
             piece->canSnapBorder = options.borderSnapping;
             piece->canRotate = options.rotation;
-            piece->droppedSignal.add([this](PuzzlePiece& p) { log.push_back("dropped " + p.name()); });
+            piece->droppedSignal.add([this](PuzzlePiece& p) { log.push_back("dropped " + p.name()); }).release();
             vo->piece = piece;
             records.push_back(vo);
         }

@@ -143,7 +143,7 @@ TEST_F(PuzzlePieceTest, PastTheRightEdgeALoosePieceAsksForTheTrayOnEveryMoveAndA
     layer->addEventListener(PuzzleTrayEvent::PIECE_TO_TRAY, [&](platform::display::Event& e) {
         ++toTray;
         offered = static_cast<PuzzleTrayEvent&>(e).piece();
-    });
+    }).release();
     putOnBoard(4, 0, 0);
     // From stage x 512 to 1012 in 5 moves of 100: 912 is not past 924, 1012 is.
     drag(onStage(0, 0), {1012, kCentreY}, 5);

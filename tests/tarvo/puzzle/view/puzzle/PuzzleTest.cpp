@@ -33,7 +33,7 @@ TEST_F(PuzzleTest, LoadsTheLowOrHighPictureByScaleThenThePreview) {
         std::shared_ptr<platform::bitmap::Picture> delivered;
         board->addEventListener(PuzzleEvent::PUZZLE_IMAGE_LOADED, [&](platform::display::Event& e) {
             delivered = std::any_cast<std::shared_ptr<platform::bitmap::Picture>>(e.data());
-        });
+        }).release();
         board->init(model);
         EXPECT_EQ(model->time, 0) << "a game without a saved state starts at 0";
         EXPECT_TRUE(board->borderSnapping());
@@ -61,7 +61,7 @@ TEST_F(PuzzleTest, APictureOrPreviewThatFailsToLoadEndsInAFailureEvent) {
         auto board = std::make_shared<Puzzle>(&scheduler);
         Log events;
         for (const auto* type : {&PuzzleEvent::PUZZLE_IMAGE_LOADED, &PuzzleEvent::PUZZLE_IMAGE_FAILED})
-            board->addEventListener(*type, [&](platform::display::Event& e) { events.push_back(e.type()); });
+            board->addEventListener(*type, [&](platform::display::Event& e) { events.push_back(e.type()); }).release();
         board->init(model);
         if (failing == 0) {
             http->respondToUrl(kPicture, completed("busy", 500));

@@ -131,9 +131,9 @@ void TarvoGameAndChallengeService::onComplete(const std::shared_ptr<JsonWebservi
         applyGameReply(*pending.game, *result, !created);
         trace(path, "completed");
         // A listener may end the app's services; the chain then stops here.
-        std::weak_ptr<char> alive = _alive;
+        const platform::wiring::LifeToken alive = _lifetime.token();
         gameUpdatedSignal.dispatch(pending.game);
-        if (created && !alive.expired()) createChallenge(pending.game);
+        if (created && alive) createChallenge(pending.game);
     } else if (path == C::TARVO_WEBSERVICE_CALL_GAME_GET) {
         auto game = gameForResult(*result);
         currentGame = game;
@@ -143,9 +143,9 @@ void TarvoGameAndChallengeService::onComplete(const std::shared_ptr<JsonWebservi
         if (!applyChallengeReply(*pending.challenge, *result))
             return fail(pending, "the result has no gameData with its initiator");
         trace(path, "completed");
-        std::weak_ptr<char> alive = _alive;
+        const platform::wiring::LifeToken alive = _lifetime.token();
         challengeUpdatedSignal.dispatch(pending.challenge);
-        if (path == C::TARVO_WEBSERVICE_CALL_CHALLENGE_CREATE && !alive.expired())
+        if (path == C::TARVO_WEBSERVICE_CALL_CHALLENGE_CREATE && alive)
             challengeAndGameCreationDidCompleteSignal.dispatch(pending.challenge, pending.game);
     } else if (path == C::TARVO_WEBSERVICE_CALL_CHALLENGE_LIST) {
         const auto list = challengesForResult(*result, user);

@@ -11,8 +11,9 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/runtime/NetworkInterfaces.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Injector.h"
+#include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/services/webservice/JsonWebService.h"
 #include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
@@ -117,7 +118,7 @@ private:
     // The record each request out was sent for, by the loader that carries it.
     std::unordered_map<const JsonWebserviceURLLoader*, Pending> _pending;
     // Lets a reply's chain stop when a listener ended this service.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    platform::wiring::Lifetime _lifetime;
 };
 
 }  // namespace tarvo::puzzle

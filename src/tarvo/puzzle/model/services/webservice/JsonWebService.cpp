@@ -53,13 +53,11 @@ std::shared_ptr<JsonWebserviceURLLoader> JsonWebService::sendPostReqeust(const s
         failLater(loader);
         return loader;
     }
-    std::weak_ptr<char> alive = _alive;
     std::weak_ptr<JsonWebserviceURLLoader> weakLoader = loader;
     try {
-        loader->load(*_transport, [this, alive, weakLoader](const HttpResponse& response) {
-            if (alive.expired()) return;
+        loader->load(*_transport, _lifetime.guard([this, weakLoader](const HttpResponse& response) {
             if (auto l = weakLoader.lock()) answer(l, response);
-        });
+        }));
     } catch (const std::exception&) {
         trace(url, "cannot start");
         failLater(loader);
@@ -78,10 +76,7 @@ void JsonWebService::failLater(const std::shared_ptr<JsonWebserviceURLLoader>& l
         trace(loader->currentURLRequest.url, "cannot report the failure: no main queue");
         return;
     }
-    std::weak_ptr<char> alive = _alive;
-    _queue->post([this, alive, loader, failure] {
-        if (!alive.expired()) answer(loader, failure);
-    });
+    _queue->post(_lifetime.guard([this, loader, failure] { answer(loader, failure); }));
 }
 
 void JsonWebService::answer(const std::shared_ptr<JsonWebserviceURLLoader>& loader, const HttpResponse& response) {
@@ -95,9 +90,9 @@ void JsonWebService::answer(const std::shared_ptr<JsonWebserviceURLLoader>& load
         trace(url, "HTTP status " + std::to_string(response.status));
         {
             // A listener of the status may end the owner, and this service with it.
-            std::weak_ptr<char> alive = _alive;
+            const platform::wiring::LifeToken alive = _lifetime.token();
             jsonWebServiceHttpStatus.dispatch(loader);
-            if (alive.expired()) return;
+            if (!alive) return;
         }
         trace(url, "completed");
         jsonWebServiceCompleteSignal.dispatch(loader);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/MainQueue.h"
+#include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/services/webservice/JsonWebserviceURLLoader.h"
 
@@ -48,7 +49,7 @@ private:
     // Requests out, kept until their answer has been handed on.
     std::vector<std::shared_ptr<JsonWebserviceURLLoader>> _loaders;
     // Answers posted to the queue after this service is gone are dropped.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    platform::wiring::Lifetime _lifetime;
 };
 
 }  // namespace tarvo::puzzle

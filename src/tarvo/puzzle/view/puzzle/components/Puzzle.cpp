@@ -273,7 +273,7 @@ void Puzzle::startPuzzleTimer() {
     _timer = std::make_unique<platform::runtime::Timer>(*scheduler, 1000.0);
     _timer->timer.add([this] {
         if (_model) ++_model->time;
-    });
+    }).release();
     _timer->start();
 }
 

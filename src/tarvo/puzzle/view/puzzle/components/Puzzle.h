@@ -11,7 +11,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Timer.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/vo/PuzzleStateVO.h"
 
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<CacheableBitmapLoader> _pictureLoader;
     std::unique_ptr<CacheableBitmapLoader> _previewLoader;
     platform::wiring::ConnectionSet _loaderConnections;
-    std::map<const PuzzlePiece*, platform::wiring::Connection> _dropConnections;
+    std::map<const PuzzlePiece*, platform::wiring::ScopedConnection> _dropConnections;
     std::unique_ptr<platform::runtime::Timer> _timer;
 };
 

@@ -4,7 +4,7 @@
 
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 
 namespace platform::display {
 class Event;
@@ -80,8 +80,8 @@ private:
     platform::display::Point _step;
     bool _gliding = false;
     int _clampFramesLeft = 0;
-    platform::wiring::Connection _touchConnection;
-    platform::wiring::Connection _frameConnection;
+    platform::wiring::ScopedConnection _touchConnection;
+    platform::wiring::ScopedConnection _frameConnection;
 };
 
 }  // namespace tarvo::puzzle

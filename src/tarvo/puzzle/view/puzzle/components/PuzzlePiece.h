@@ -5,7 +5,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/puzzle/BoardPiece.h"
 #include "tarvo/puzzle/model/vo/BoardPoint.h"
@@ -67,7 +67,7 @@ private:
     void handleTouch(platform::display::TouchEvent& event);
 
     std::shared_ptr<PieceTexture> _texture;
-    platform::wiring::Connection _touchConnection;
+    platform::wiring::ScopedConnection _touchConnection;
     double _touchStartMs = -std::numeric_limits<double>::infinity();
     bool _destroyed = false;
 };

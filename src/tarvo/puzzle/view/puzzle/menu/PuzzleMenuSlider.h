@@ -7,7 +7,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/view/puzzle/menu/SliderMenuText.h"
 
 namespace platform::display {

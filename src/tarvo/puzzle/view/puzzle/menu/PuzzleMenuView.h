@@ -9,7 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/view/puzzle/menu/SliderMenuText.h"
 
 namespace tarvo::puzzle {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/display/Event.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/enum/LevelConstants.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"

@@ -5,7 +5,7 @@
 
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Signal.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/view/components/PopupBase.h"

@@ -8,7 +8,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 #include "platform/motion/Easing.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ScopedConnection.h"
 #include "tarvo/puzzle/view/puzzle/tray/GatherConfirmationPopupText.h"
 
 namespace platform::display {
@@ -119,8 +119,8 @@ private:
     std::shared_ptr<int> _slideTween = std::make_shared<int>(0);
     std::shared_ptr<int> _arrowTween = std::make_shared<int>(0);
     bool _showing = false;
-    std::map<const PuzzlePiece*, platform::wiring::Connection> _trayTouches;
-    platform::wiring::Connection _handleConnection, _frameConnection;
+    std::map<const PuzzlePiece*, platform::wiring::ScopedConnection> _trayTouches;
+    platform::wiring::ScopedConnection _handleConnection, _frameConnection;
 };
 
 }  // namespace tarvo::puzzle

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/FixedNetworkInterfaces.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "tarvo/puzzle/model/SocialRecords.h"
@@ -277,7 +277,7 @@ TEST_F(TarvoGameAndChallengeServiceTest, NothingToUpdateSendsNothing) {
 TEST_F(TarvoGameAndChallengeServiceTest, ACallWithoutATransportFailsOnTheNextTurn) {
     Service offline(nullptr, &queue, interfaces);
     std::vector<std::string> paths;
-    offline.challengeFailedSignal.add([&](const Service::Failure& f) { paths.push_back(f.path); });
+    offline.challengeFailedSignal.add([&](const Service::Failure& f) { paths.push_back(f.path); }).release();
     offline.listChallenges();
     EXPECT_TRUE(paths.empty());
     drain();

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/DeviceInfo.h"
 #include "platform/runtime/FakeHttpTransport.h"
-#include "platform/wiring/Connection.h"
+#include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "tarvo/puzzle/model/TraceCapture.h"

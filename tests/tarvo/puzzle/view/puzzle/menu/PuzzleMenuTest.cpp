@@ -143,7 +143,7 @@ TEST_F(PuzzleMenuTest, HomeHelpAndCentreGlowWhilePressedTheHintsDoNot) {
     std::vector<std::string> triggered;
     menu->addEventListener(platform::display::Event::TRIGGERED, [&](platform::display::Event& e) {
         triggered.push_back(static_cast<platform::display::DisplayObject*>(e.target())->name());
-    });
+    }).release();
     for (const auto& button : slider->buttons()) {
         SCOPED_TRACE(button->name());
         const auto b = button->hitArea()->getBounds(nullptr);

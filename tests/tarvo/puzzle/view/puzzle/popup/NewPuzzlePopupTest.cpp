@@ -44,7 +44,7 @@ protected:
 
     std::shared_ptr<SelectedPuzzleVO> game = std::make_shared<SelectedPuzzleVO>();
     std::vector<std::string> levels;
-    platform::wiring::Connection levelListener;
+    platform::wiring::ScopedConnection levelListener;
 };
 
 using Names = std::vector<std::string>;
@@ -157,7 +157,7 @@ TEST_F(NewPuzzlePopupTest, StartHandsOverTheRecordWithTheSwitches) {
     auto popup = make();
     show(popup);
     std::vector<std::shared_ptr<SelectedPuzzleVO>> played;
-    popup->playButtonClicked.add([&](std::shared_ptr<SelectedPuzzleVO> vo) { played.push_back(vo); });
+    popup->playButtonClicked.add([&](std::shared_ptr<SelectedPuzzleVO> vo) { played.push_back(vo); }).release();
     tapOn(*popup->rotationSwitch().on);
     tapOn(*popup->playButton());
     ASSERT_EQ(played.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(NewPuzzlePopupTest, AFailedPreviewKeepsItsSpinnerAndThePopupWorks) {
     EXPECT_TRUE(popup->preview()->loadIndicator());
     EXPECT_EQ(popup->conceptText()->parent(), nullptr);
     int plays = 0;
-    popup->playButtonClicked.add([&](auto) { ++plays; });
+    popup->playButtonClicked.add([&](auto) { ++plays; }).release();
     tapOn(*popup->difficultyButtons()[7]);
     tapOn(*popup->borderSwitch().on);
     tapOn(*popup->playButton());
@@ -231,8 +231,8 @@ TEST_F(NewPuzzlePopupTest, DisposeDropsEveryListenerAndThePreview) {
     show(popup);
     answer(requested()[0], 600, 418);  // fading in
     int calls = 0;
-    popup->playButtonClicked.add([&](auto) { ++calls; });
-    popup->closeSignal.add([&] { ++calls; });
+    popup->playButtonClicked.add([&](auto) { ++calls; }).release();
+    popup->closeSignal.add([&] { ++calls; }).release();
     auto preview = popup->preview();
     auto play = popup->playButton();
     auto count = popup->difficultyButtons()[0];
@@ -259,7 +259,7 @@ TEST_F(NewPuzzlePopupTest, TheOwnerMayCloseThePopupFromItsSignals) {
         auto popup = make();
         watch = popup;
         show(popup);
-        popup->playButtonClicked.add([&](auto) { watch.lock()->removeFromParent(true); });
+        popup->playButtonClicked.add([&](auto) { watch.lock()->removeFromParent(true); }).release();
     }
     tapOn(*watch.lock()->playButton());
     EXPECT_TRUE(watch.expired());

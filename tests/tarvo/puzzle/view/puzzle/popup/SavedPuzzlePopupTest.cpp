@@ -46,8 +46,8 @@ protected:
         popup->deleteConfirmText = "Are you sure you want to delete this puzzle? Your progress will be lost.";
         popup->yesText = "Yes";
         popup->noText = "No";
-        popup->playButtonClicked.add([this](std::shared_ptr<SelectedPuzzleVO> vo) { played.push_back(vo); });
-        popup->deletePuzzle.add([this](std::shared_ptr<SelectedPuzzleVO> vo) { deleted.push_back(vo); });
+        popup->playButtonClicked.add([this](std::shared_ptr<SelectedPuzzleVO> vo) { played.push_back(vo); }).release();
+        popup->deletePuzzle.add([this](std::shared_ptr<SelectedPuzzleVO> vo) { deleted.push_back(vo); }).release();
         return popup;
     }
     std::shared_ptr<SavedPuzzlePopup> showGame(double percentage, const std::string& time = "120") {
@@ -404,7 +404,7 @@ TEST_F(SavedPuzzlePopupTest, TheOwnerMayCloseThePopupFromItsSignals) {
     {
         auto popup = showGame(0.5);
         watch = popup;
-        popup->deletePuzzle.add([&](auto) { watch.lock()->removeFromParent(true); });
+        popup->deletePuzzle.add([&](auto) { watch.lock()->removeFromParent(true); }).release();
         tapOn(*popup->deleteButton());
         seconds(1.2);
     }
@@ -419,6 +419,7 @@ TEST_F(SavedPuzzlePopupTest, TheOwnerMayCloseThePopupFromItsSignals) {
     }
     seconds(0.3);
     watch.lock()->removeFromParent(true);
+    frame();  // a disposed object goes at the end of the frame
     EXPECT_TRUE(watch.expired());
     seconds(1);
 }

@@ -70,11 +70,11 @@ protected:
         layer->addEventListener(PuzzleTrayEvent::PIECE_TO_TRAY, [this](Event& e) {
             tray->addPieceFromPuzzle(static_cast<PuzzleTrayEvent&>(e).piece());
             e.stopPropagation();
-        });
+        }).release();
         tray->addEventListener(PuzzleTrayEvent::PIECE_TO_PUZZLE, [this](Event& e) {
             log.push_back("toPuzzle " + static_cast<PuzzleTrayEvent&>(e).piece()->name());
             puzzle->addPieceFromTray(static_cast<PuzzleTrayEvent&>(e).piece());
-        });
+        }).release();
     }
     // Ends the game and the tray before, if any.
     void newGame(int columns, int rows) {
