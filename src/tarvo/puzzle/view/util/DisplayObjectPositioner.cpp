@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Event.h"
 #include "tarvo/puzzle/utils/Tracer.h"
 
 namespace tarvo::puzzle {
@@ -32,9 +33,17 @@ DisplayObjectPositioner* DisplayObjectPositioner::init(const std::shared_ptr<pla
     if (!enabled() || !target) return nullptr;
     // Positioners live for the whole run, like the event watch that feeds them.
     static std::vector<std::unique_ptr<DisplayObjectPositioner>> positioners;
-    positioners.push_back(std::make_unique<DisplayObjectPositioner>(target, prefix));
-    SDL_AddEventWatch(&DisplayObjectPositioner::watchEvents, positioners.back().get());
-    return positioners.back().get();
+    auto* positioner = positioners.emplace_back(std::make_unique<DisplayObjectPositioner>(target, prefix)).get();
+    using platform::display::Event;
+    // Presses made while the target was off the stage don't count.
+    positioner->_connections += target->addEventListener(Event::ADDED_TO_STAGE, [positioner](Event&) {
+        std::lock_guard lock(positioner->_pendingLock);
+        positioner->_pending.clear();
+    });
+    positioner->_connections +=
+        target->addEventListener(Event::ENTER_FRAME, [positioner](Event&) { positioner->applyPending(); });
+    SDL_AddEventWatch(&DisplayObjectPositioner::watchEvents, positioner);
+    return positioner;
 }
 
 DisplayObjectPositioner::DisplayObjectPositioner(std::weak_ptr<platform::display::DisplayObject> target,
@@ -83,18 +92,29 @@ std::string DisplayObjectPositioner::report() const {
 }
 
 int DisplayObjectPositioner::watchEvents(void* self, SDL_Event* event) {
+    // Touches nothing but the queue: this may run on another thread than the display list.
+    if (event->type != SDL_KEYDOWN) return 1;
     auto* positioner = static_cast<DisplayObjectPositioner*>(self);
-    if (event->type != SDL_KEYDOWN || positioner->_stopped) return 1;
-    // Keys count only while the target is on the stage.
-    if (auto target = positioner->liveTarget(); target && !target->stage()) return 1;
-    const bool shift = (event->key.keysym.mod & KMOD_SHIFT) != 0;
-    if (!positioner->apply(event->key.keysym.sym, shift) || shift) return 1;
-    const std::string values = positioner->report();
-    SDL_SetClipboardText(values.c_str());  // a clipboard that can't be written is skipped
-    Tracer::out("-----------------");
-    std::istringstream lines(values);
-    for (std::string line; std::getline(lines, line);) Tracer::out(line);
+    std::lock_guard lock(positioner->_pendingLock);
+    positioner->_pending.push_back({event->key.keysym.sym, (event->key.keysym.mod & KMOD_SHIFT) != 0});
     return 1;
+}
+
+void DisplayObjectPositioner::applyPending() {
+    std::vector<Press> presses;
+    {
+        std::lock_guard lock(_pendingLock);
+        presses.swap(_pending);
+    }
+    for (const Press& press : presses) {
+        if (!apply(press.key, press.shift)) return;
+        if (press.shift) continue;
+        const std::string values = report();
+        SDL_SetClipboardText(values.c_str());  // a clipboard that can't be written is skipped
+        Tracer::out("-----------------");
+        std::istringstream lines(values);
+        for (std::string line; std::getline(lines, line);) Tracer::out(line);
+    }
 }
 
 }  // namespace tarvo::puzzle

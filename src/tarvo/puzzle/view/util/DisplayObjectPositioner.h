@@ -3,7 +3,11 @@
 #include <SDL2/SDL_events.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
+
+#include "platform/wiring/ConnectionSet.h"
 
 namespace platform::display {
 class DisplayObject;
@@ -15,8 +19,8 @@ namespace tarvo::puzzle {
 // puts its values on the clipboard, ready to paste into code. Arrows move by 1 (10 with
 // Shift), keypad plus and minus scale by 0.01, Z and X turn by one radian. It is off
 // unless the environment sets PELMOR_POSITIONER=1; when off, init() does nothing at all.
-// Keys are applied as SDL receives them, on the thread that pumps events (the main one on
-// a desktop, the only place a hardware keyboard is used).
+// SDL hands key presses over on whatever thread reports them; they wait there and are
+// applied on the main loop, at the target's next frame, while it is on the stage.
 class DisplayObjectPositioner {
 public:
     // Attaches a positioner for the rest of the run, or does nothing when the aid is off
@@ -33,12 +37,22 @@ public:
     std::string report() const;
 
 private:
+    struct Press {
+        SDL_Keycode key;
+        bool shift;
+    };
+
     static int watchEvents(void* self, SDL_Event* event);
+    // On the main loop: applies the presses that came since the last frame.
+    void applyPending();
     std::shared_ptr<platform::display::DisplayObject> liveTarget() const;
 
     std::weak_ptr<platform::display::DisplayObject> _target;
     std::string _prefix;
     bool _stopped = false;
+    std::mutex _pendingLock;
+    std::vector<Press> _pending;  // guarded by _pendingLock
+    platform::wiring::ConnectionSet _connections;
 };
 
 }  // namespace tarvo::puzzle

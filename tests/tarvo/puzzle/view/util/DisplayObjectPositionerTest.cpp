@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -79,13 +80,27 @@ TEST(DisplayObjectPositioner, OnlyTheDeveloperSettingAttachesOneAndItHearsKeysOn
     setenv("PELMOR_POSITIONER", "1", 1);
     EXPECT_NE(DisplayObjectPositioner::init(target, "_crossSellText"), nullptr);
     unsetenv("PELMOR_POSITIONER");
+    auto frame = [&] { stage->advanceTime(1.0 / 60); };
     press(SDLK_RIGHT);
+    frame();
     EXPECT_EQ(target->x(), 0);  // not on the stage yet
     stage->addChild(target);
-    press(SDLK_RIGHT);
+    frame();
+    EXPECT_EQ(target->x(), 0);  // nor does a key pressed before it came
+
+    // SDL may report keys on another thread: they wait for the main loop's next frame.
+    std::thread([&] { press(SDLK_RIGHT); }).join();
+    EXPECT_EQ(target->x(), 0);
+    frame();
     EXPECT_EQ(target->x(), 1);
+    press(SDLK_DOWN);
+    press(SDLK_DOWN);
+    frame();
+    EXPECT_EQ(target->y(), 2);
+
     target->dispose();
     press(SDLK_RIGHT);
+    frame();
     EXPECT_EQ(target->x(), 1);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
