@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -51,7 +52,10 @@ void ScriptRunner::step() {
     if (_failed) return;
     while (_next < _script.commands.size()) {
         const auto& c = _script.commands[_next];
-        if (_commandStartMs < 0) _commandStartMs = _loop.clock().nowMs();
+        if (_commandStartMs < 0) {
+            _commandStartMs = _loop.clock().nowMs();
+            _commandStartWall = std::chrono::steady_clock::now();
+        }
         const bool done = runCommand(c);
         if (_failed) return;
         if (!done) {
@@ -72,6 +76,10 @@ void ScriptRunner::step() {
 bool ScriptRunner::runCommand(const ScriptCommand& c) {
     auto& touches = _engine.touchProcessor();
     const double elapsedMs = _loop.clock().nowMs() - _commandStartMs;
+    // A wait-for gives up once its time has passed on the game's clock and on the wall clock.
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _commandStartWall).count();
+    const double waitedMs = std::min(elapsedMs, wallMs);
     switch (c.kind) {
         case Kind::Wait:
             if (c.waitInSeconds) return elapsedMs >= c.seconds * 1000.0;
@@ -180,14 +188,14 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::WaitForScreen: {
             const std::string shown = _activeScreenId();
             if (shown == c.text) return true;
-            if (c.kind == Kind::ExpectScreen || elapsedMs >= c.seconds * 1000.0)
+            if (c.kind == Kind::ExpectScreen || waitedMs >= c.seconds * 1000.0)
                 fail(c, "expected screen '" + c.text + "', shown '" + shown + "'");
             return false;
         }
         case Kind::ExpectText:
         case Kind::WaitForText: {
             if (textVisible(_engine.stage(), c.text)) return true;
-            if (c.kind == Kind::ExpectText || elapsedMs >= c.seconds * 1000.0)
+            if (c.kind == Kind::ExpectText || waitedMs >= c.seconds * 1000.0)
                 fail(c, "no visible text '" + c.text + "'");
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ private:
     std::size_t _next = 0;
     int _framesInCommand = 0;
     double _commandStartMs = -1;
+    // A headless run's clock outruns the wall clock; a server answers in wall-clock time.
+    std::chrono::steady_clock::time_point _commandStartWall;
     bool _failed = false;
     std::string _failure;
 };
