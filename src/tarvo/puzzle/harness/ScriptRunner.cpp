@@ -201,7 +201,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         }
         case Kind::WaitForObject: {
             if (objectVisible(_engine.stage(), c.text)) return true;
-            if (elapsedMs >= c.seconds * 1000.0) fail(c, "no visible object '" + c.text + "'");
+            if (waitedMs >= c.seconds * 1000.0) fail(c, "no visible object '" + c.text + "'");
             return false;
         }
         case Kind::ExpectSelected:
