@@ -84,7 +84,7 @@ struct Board {
         engine.start();
         engine.advanceTime(0);  // makes the root
         std::string error;
-        scene = harness::BoardScene::create({columns, rows, "", onBoard}, error);
+        scene = harness::BoardScene::create({columns, rows, "", onBoard, ""}, error);
         if (!scene) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);

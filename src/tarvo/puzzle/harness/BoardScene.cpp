@@ -13,6 +13,7 @@
 #include "tarvo/puzzle/view/puzzle/components/PieceImageTexture.h"
 #include "tarvo/puzzle/view/puzzle/components/Puzzle.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzleBackground.h"
+#include "tarvo/puzzle/view/puzzle/components/PuzzleBuilder.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzleDragLayer.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzlePiece.h"
 #include "tarvo/puzzle/view/puzzle/events/PuzzleTrayEvent.h"
@@ -65,6 +66,7 @@ std::shared_ptr<BoardScene> BoardScene::create(const Options& options, std::stri
         }
         picture = std::move(*decoded);
     }
+    if (!options.cut.empty()) return create(options, std::move(picture));
     const int columns = std::max(1, options.columns), rows = std::max(1, options.rows);
     const double cellW = static_cast<double>(picture.width) / columns;
     const double cellH = static_cast<double>(picture.height) / rows;
@@ -108,15 +110,7 @@ std::shared_ptr<BoardScene> BoardScene::create(const Options& options, std::stri
     }
     const auto pageTexture = Texture::fromPixels(page.data(), pageW, pageH);
 
-    std::shared_ptr<BoardScene> scene(new BoardScene());
-    scene->_model = std::make_shared<PuzzleModel>();
-    auto& model = *scene->_model;
-    auto game = std::make_shared<SelectedPuzzleVO>();
-    game->stateVO = std::make_shared<PuzzleStateVO>();
-    game->stateVO->borderSnapping = true;
-    game->stateVO->isRotation = true;
-    model.selectedPuzzleVO = game;
-    model.difficulty = std::to_string(count);
+    auto model = boardModel(std::to_string(count));
     PuzzleModel::PieceVOs records;
     for (int i = 0; i < count; ++i) {
         const int column = i % columns, row = i / columns;
@@ -143,7 +137,39 @@ std::shared_ptr<BoardScene> BoardScene::create(const Options& options, std::stri
         vo->piece = piece;
         records.push_back(vo);
     }
-    model.setPieceVOs(std::move(records));
+    model->setPieceVOs(std::move(records));
+    return assemble(options, std::move(picture), std::move(model));
+}
+
+std::shared_ptr<PuzzleModel> BoardScene::boardModel(const std::string& difficulty) {
+    auto model = std::make_shared<PuzzleModel>();
+    auto game = std::make_shared<SelectedPuzzleVO>();
+    game->stateVO = std::make_shared<PuzzleStateVO>();
+    game->stateVO->borderSnapping = true;
+    game->stateVO->isRotation = true;
+    model->selectedPuzzleVO = game;
+    model->difficulty = difficulty;
+    return model;
+}
+
+std::shared_ptr<BoardScene> BoardScene::create(const Options& options, Picture picture) {
+    auto model = boardModel(options.cut);
+    auto builder = std::make_shared<PuzzleBuilder>();
+    builder->build(model, std::make_shared<const Picture>(picture));
+    // All the builder's frames at once: the scene is for looking at the result.
+    while (builder->state() != PuzzleBuilder::State::Done) {
+        Event frame(Event::ENTER_FRAME, false, 1 / 60.0);
+        builder->dispatchEvent(frame);
+    }
+    return assemble(options, std::move(picture), std::move(model));
+}
+
+std::shared_ptr<BoardScene> BoardScene::assemble(const Options& options, Picture picture,
+                                                 std::shared_ptr<PuzzleModel> boardModel) {
+    const int count = static_cast<int>(boardModel->pieceVOs().size());
+    std::shared_ptr<BoardScene> scene(new BoardScene());
+    scene->_model = std::move(boardModel);
+    auto& model = *scene->_model;
     scene->_niceScale = std::min((AppConstants::APP_WIDTH - 100.0) / picture.width,
                                  (AppConstants::APP_HEIGHT - 100.0) / picture.height);
 

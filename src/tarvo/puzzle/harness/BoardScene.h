@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/bitmap/Picture.h"
 #include "platform/display/Sprite.h"
 #include "platform/wiring/ConnectionSet.h"
 
@@ -32,6 +33,9 @@ public:
         std::string picturePath;
         // This many pieces, in piece order, lie scattered over the board at the start.
         int onBoard = 0;
+        // A piece-count text: the pieces are cut by the game's cutter from that mask set
+        // (columns and rows are then ignored).
+        std::string cut;
     };
 
     // Null with `error` when the picture can't be read.
@@ -50,6 +54,11 @@ public:
 
 private:
     BoardScene() = default;
+    static std::shared_ptr<PuzzleModel> boardModel(const std::string& difficulty);
+    // Cut by the game's cutter.
+    static std::shared_ptr<BoardScene> create(const Options& options, platform::bitmap::Picture picture);
+    static std::shared_ptr<BoardScene> assemble(const Options& options, platform::bitmap::Picture picture,
+                                                std::shared_ptr<PuzzleModel> model);
 
     std::shared_ptr<PuzzleModel> _model;
     std::shared_ptr<Puzzle> _puzzle;

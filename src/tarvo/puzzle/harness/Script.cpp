@@ -131,6 +131,14 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
             } else {
                 return fail(verb + (waits ? " checks 'screen', 'text' or 'object'" : " checks 'screen', 'text' or 'selected'"));
             }
+        } else if (verb == "board" && w.size() > 1 && w[1] == "cut") {
+            c.kind = Kind::Board;
+            double pieces = 0;
+            if (w.size() < 3 || !toDouble(w[2], pieces) || pieces < 1 || pieces != std::floor(pieces) ||
+                (w.size() > 3 && !toFrames(w[3], c.frames)))
+                return fail("board cut takes PIECES [ON_BOARD [PICTURE]]");
+            c.cut = w[2];
+            c.text = restAfter(line, 4);
         } else if (verb == "board") {
             c.kind = Kind::Board;
             double v[2];

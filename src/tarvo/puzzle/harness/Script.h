@@ -22,6 +22,8 @@ struct ScriptCommand {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // Key name, screenshot path, screen id, text, object or button name, popup kind; Board: the picture
     std::string text;
+    // Board: the piece count of a board cut by the game's cutter (empty: plain pieces).
+    std::string cut;
 };
 
 struct Script {

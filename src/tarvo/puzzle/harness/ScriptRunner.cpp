@@ -152,6 +152,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
             options.rows = static_cast<int>(c.y1);
             options.onBoard = c.frames;
             options.picturePath = c.text;
+            options.cut = c.cut;
             std::string error;
             if (_board) _board->removeFromParent(true);
             _board = BoardScene::create(options, error);

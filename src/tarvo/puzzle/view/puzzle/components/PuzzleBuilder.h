@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap/Picture.h"
+#include "platform/bitmap/VectorSprite.h"
+#include "platform/display/Sprite.h"
+#include "platform/wiring/ScopedConnection.h"
+#include "tarvo/puzzle/model/PuzzleModel.h"
+#include "tarvo/puzzle/model/puzzle/PieceCutter.h"
+
+namespace tarvo::puzzle {
+
+class PuzzlePiece;
+
+// Cuts the picture of a game into its pieces, over frames: it works on the frame events
+// it hears while on the display list, at most ITEMS_PER_FRAME items a frame in each of
+// three passes (measure the outlines, cut the piece images, make the pieces), a pass that
+// ends starting the next in the same frame; then it hands the records to the model, puts
+// back a saved game's placement and reports "buildComplete". Its PuzzleEvents, in order:
+// "buildInit" (label), "buildProgress" before every item (fraction done, below 1),
+// "buildStepComplete" at the start of passes 2 and 3 (label), "restoreSavedGame" (the
+// saved game's board pieces, when there are any), "buildComplete". Used for one build.
+class PuzzleBuilder : public platform::display::Sprite {
+public:
+    static constexpr int ITEMS_PER_FRAME = 10;
+    // The data of "restoreSavedGame".
+    using Pieces = std::vector<std::shared_ptr<PuzzlePiece>>;
+    // A fresh mask set of that name; throws std::runtime_error when there is none.
+    using MaskSource = std::function<std::shared_ptr<platform::bitmap::VectorSprite>(const std::string& name)>;
+
+    enum class State { Idle, Measuring, Cutting, Creating, Done, Cancelled };
+
+    // The mask set of a piece-count text; any text outside the table gives the 2 x 2 set.
+    static std::string maskSetName(const std::string& difficulty);
+    // The packaged set: assets/masks/<name>.pvec in the application directory.
+    static std::shared_ptr<platform::bitmap::VectorSprite> packagedMaskSet(const std::string& name);
+
+    explicit PuzzleBuilder(MaskSource masks = packagedMaskSet);
+    ~PuzzleBuilder() override;
+
+    // `model` carries difficulty, the selected game with its state record and the three
+    // progress texts; the picture is shared, never changed, and kept only while the build
+    // runs. Starts the work ("buildInit") and returns.
+    void build(std::shared_ptr<PuzzleModel> model, std::shared_ptr<const platform::bitmap::Picture> puzzleBmp);
+    State state() const { return _state; }
+    // The measured set of the running or finished build.
+    const PieceLayout& layout() const { return _layout; }
+
+    // Stops a build that has not completed and frees what it made (leaving the game
+    // mid-build). Idempotent; dispose() does it.
+    void cancel();
+    void dispose() override;
+
+private:
+    void onFrame();
+    void startPass(State pass);
+    void measureItem(std::size_t i);
+    void cutItem(std::size_t i);
+    void createItem(std::size_t i);
+    void finish();
+    void restoreSavedGame();
+    void progress(std::size_t i);
+    double quarterTurn() const;
+    void freeWork();
+
+    MaskSource _masks;
+    State _state = State::Idle;
+    std::shared_ptr<PuzzleModel> _model;
+    std::shared_ptr<platform::bitmap::VectorSprite> _set;
+    PieceLayout _layout;
+    std::unique_ptr<PieceCutter> _cutter;
+    PuzzleModel::PieceVOs _records;
+    std::size_t _next = 0;
+    platform::wiring::ScopedConnection _frame;
+    std::chrono::steady_clock::time_point _started;
+};
+
+}  // namespace tarvo::puzzle
