@@ -56,11 +56,12 @@ struct Board {
     std::shared_ptr<PuzzleModel> model = std::make_shared<PuzzleModel>();
     std::shared_ptr<Puzzle> puzzle = std::make_shared<Puzzle>();
     platform::runtime::MainQueue queue;  // the picture loads never answer here
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
 
     explicit Board(bool borderSnapping) {
         AppConstants::APP_WIDTH = 1024;
         AppConstants::APP_HEIGHT = 768;
-        ImageLoaderRequest::setMainQueue(&queue);
+        loaders = ImageLoaderRequest::install({nullptr, &queue});
         layer->setPosition(512, 384);
         layer->setScale(0.25f);
         layer->addChild(std::make_shared<platform::display::Sprite>());
@@ -99,7 +100,7 @@ struct Board {
     }
     ~Board() {
         puzzle->destroy();
-        ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
     }
 
     PuzzlePiece& piece(int id) { return *PuzzlePiece::of(model->getPieceById(id)); }

@@ -75,12 +75,13 @@ void loadAssets() {
 
 struct Board {
     platform::runtime::MainQueue queue;  // the board object's own picture load is refused here
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
     Engine engine{nativeStage(), [] { return std::make_shared<platform::display::Sprite>(); }, {0, 0, 1024, 768}};
     std::shared_ptr<harness::BoardScene> scene;
 
     Board(int columns, int rows, int onBoard) {
         loadAssets();
-        ImageLoaderRequest::setMainQueue(&queue);
+        loaders = ImageLoaderRequest::install({nullptr, &queue});
         engine.start();
         engine.advanceTime(0);  // makes the root
         std::string error;
@@ -95,7 +96,7 @@ struct Board {
     }
     ~Board() {
         scene->removeFromParent(true);
-        ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
     }
     void frame() {
         platform::motion::Juggler::main().advanceTime(kFrame);

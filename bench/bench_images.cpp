@@ -46,6 +46,7 @@ Picture scene(int width, int height) {
 
 struct CachedPicture {
     platform::runtime::MainQueue queue;
+    platform::wiring::ScopedInstall<tarvo::puzzle::ImageLoaderRequest::Services> loaders;
     std::filesystem::path storage;
     Picture picture = scene(2048, 1536);
 
@@ -55,11 +56,11 @@ struct CachedPicture {
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         storage = pattern;
         platform::runtime::Directories::setStorageDirectory(storage);
-        tarvo::puzzle::ImageLoaderRequest::setMainQueue(&queue);
+        loaders = tarvo::puzzle::ImageLoaderRequest::install({nullptr, &queue});
         if (!ImageCache::store(kUrl, picture)) throw std::runtime_error("cannot write the cache file");
     }
     ~CachedPicture() {
-        tarvo::puzzle::ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
         std::filesystem::remove_all(storage);
     }
 };

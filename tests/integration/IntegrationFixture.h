@@ -36,12 +36,10 @@ protected:
         tarvo::puzzle::DeploySettings::current().useServer(server->baseUrl());
         tarvo::puzzle::DeploySettings::current().backendDigestKey = backend.digestKey;
         tarvo::puzzle::DeploySettings::current().backendDeviceSalt = backend.deviceSalt;
-        tarvo::puzzle::ImageLoaderRequest::setTransport(http);
-        tarvo::puzzle::ImageLoaderRequest::setMainQueue(&queue);
+        loaders = tarvo::puzzle::ImageLoaderRequest::install({http, &queue});
     }
     void TearDown() override {
-        tarvo::puzzle::ImageLoaderRequest::setTransport(nullptr);
-        tarvo::puzzle::ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
         stopServer();
     }
 
@@ -76,6 +74,7 @@ protected:
     platform::runtime::MainQueue queue;
     std::shared_ptr<platform::runtime::CurlHttpTransport> http =
         std::make_shared<platform::runtime::CurlHttpTransport>(queue);
+    platform::wiring::ScopedInstall<tarvo::puzzle::ImageLoaderRequest::Services> loaders;
 };
 
 // Collects the trace lines written while it lives.

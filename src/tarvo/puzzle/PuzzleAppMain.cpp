@@ -4,6 +4,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scheduler.h"
+#include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/LogicalStage.h"
@@ -13,7 +14,11 @@
 
 namespace tarvo::puzzle {
 
-PuzzleAppMain::PuzzleAppMain(AppServices services) : _services(std::move(services)), _scheduler(*_services.scheduler) {
+PuzzleAppMain::PuzzleAppMain(AppServices services)
+    : _services(std::move(services)),
+      _scheduler(*_services.scheduler),
+      _loaders(ImageLoaderRequest::install({_services.transport, _services.mainQueue})) {
+    Assets::getInstance().setMainQueue(_services.mainQueue);
     platform::display::NativeStage& nativeStage = *_services.nativeStage;
     platform::runtime::Application& application = *_services.application;
     const int fw = nativeStage.fullScreenWidth();
@@ -52,6 +57,8 @@ PuzzleAppMain::PuzzleAppMain(AppServices services) : _services(std::move(service
 
 PuzzleAppMain::~PuzzleAppMain() {
     _scheduler.cancelTarget(this);
+    // The registry outlives the app; a later app hands it its own queue.
+    Assets::getInstance().setMainQueue(nullptr);
     platform::motion::Juggler::main().resume();  // a later app starts with running tweens
 }
 

@@ -5,6 +5,7 @@
 #include "platform/display/Engine.h"
 #include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/AppServices.h"
+#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 
 namespace platform::runtime {
 class Scheduler;
@@ -38,6 +39,9 @@ private:
 
     AppServices _services;
     platform::runtime::Scheduler& _scheduler;
+    // The picture loaders, made by views without injection, load through this app's
+    // transport and queue while it lives.
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> _loaders;
     std::unique_ptr<PuzzleAppStartup> _splash;
     std::unique_ptr<platform::display::Engine> _engine;
     platform::wiring::ConnectionSet _connections;

@@ -34,7 +34,6 @@
 #include "tarvo/puzzle/enum/TextIDConstants.h"
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
-#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
@@ -49,9 +48,6 @@ DesktopGame::~DesktopGame() {
     _app.reset();
     // What the app released (its whole display list) goes now, before the facilities below.
     if (_loop) _loop->releaseQueue().drain();
-    ImageLoaderRequest::setTransport(nullptr);
-    ImageLoaderRequest::setMainQueue(nullptr);
-    Assets::getInstance().setMainQueue(nullptr);
     if (_audio) Mix_CloseAudio();
 }
 
@@ -97,11 +93,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     game->_loop->setRefreshRate(platform::sdl::SdlSystem::refreshRate());
     game->_events = std::make_unique<platform::sdl::EventPump>(*game->_loop);
     game->_application = std::make_unique<platform::runtime::Application>();
-    Assets::getInstance().setMainQueue(&game->_loop->queue());
     auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
     game->_loop->addPoller([http] { http->pump(); });
-    ImageLoaderRequest::setTransport(http);
-    ImageLoaderRequest::setMainQueue(&game->_loop->queue());
     AppServices services;
     services.nativeStage = game->_nativeStage.get();
     services.application = game->_application.get();

@@ -23,19 +23,14 @@ using platform::runtime::MainQueue;
 
 namespace {
 
-std::shared_ptr<HttpTransport>& sharedTransport() {
-    static std::shared_ptr<HttpTransport> transport;
-    return transport;
-}
-
-MainQueue*& sharedQueue() {
-    static MainQueue* queue = nullptr;
-    return queue;
+ImageLoaderRequest::Services& installed() {
+    static ImageLoaderRequest::Services services;
+    return services;
 }
 
 MainQueue& queue() {
-    if (!sharedQueue()) throw std::logic_error("ImageLoaderRequest: setMainQueue() must come before the first load");
-    return *sharedQueue();
+    if (!installed().mainQueue) throw std::logic_error("ImageLoaderRequest: install() must come before the first load");
+    return *installed().mainQueue;
 }
 
 bool startsWithNoCase(const std::string& text, std::string_view prefix) {
@@ -52,11 +47,9 @@ bool isInside(const std::filesystem::path& path, const std::filesystem::path& fo
 
 }  // namespace
 
-void ImageLoaderRequest::setTransport(std::shared_ptr<HttpTransport> transport) {
-    sharedTransport() = std::move(transport);
+platform::wiring::ScopedInstall<ImageLoaderRequest::Services> ImageLoaderRequest::install(Services services) {
+    return {installed(), std::move(services)};
 }
-
-void ImageLoaderRequest::setMainQueue(MainQueue* queue) { sharedQueue() = queue; }
 
 std::optional<std::filesystem::path> ImageLoaderRequest::packagedPath(const std::string& url) {
     std::filesystem::path path;
@@ -102,7 +95,7 @@ ImageLoaderRequest::~ImageLoaderRequest() {
 }
 
 void ImageLoaderRequest::startWeb(const std::string& url) {
-    _transport = sharedTransport();
+    _transport = installed().transport;
     if (!_transport) return fail(Failure::Io, "no HTTP transport for " + url);
     HttpRequest request;
     request.url = url;

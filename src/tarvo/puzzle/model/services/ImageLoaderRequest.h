@@ -10,6 +10,7 @@
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/wiring/Lifetime.h"
+#include "platform/wiring/ScopedInstall.h"
 
 namespace tarvo::puzzle {
 
@@ -31,11 +32,14 @@ public:
     };
     using Callback = std::function<void(Result)>;
 
-    // The loaders are view objects made without injection, so the app hands them its one
-    // transport and its main queue here, once, at start-up. Without a transport web
+    // The loaders are view objects made without injection, so the app makes its transport
+    // and main queue theirs for as long as the handle lives. Without a transport web
     // addresses fail; without a queue nothing loads.
-    static void setTransport(std::shared_ptr<platform::runtime::HttpTransport> transport);
-    static void setMainQueue(platform::runtime::MainQueue* queue);
+    struct Services {
+        std::shared_ptr<platform::runtime::HttpTransport> transport;
+        platform::runtime::MainQueue* mainQueue = nullptr;
+    };
+    static platform::wiring::ScopedInstall<Services> install(Services services);
 
     // `url`: http or https, or a packaged file (a path or a file:// address inside the
     // application directory); anything else is refused with a trace line.

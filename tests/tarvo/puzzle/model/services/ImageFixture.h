@@ -51,12 +51,10 @@ protected:
         savedAppDir = platform::runtime::Directories::applicationDirectory();
         appDir = storage / "app";
         platform::runtime::Directories::setApplicationDirectory(appDir);
-        ImageLoaderRequest::setTransport(http);
-        ImageLoaderRequest::setMainQueue(&queue);
+        loaders = ImageLoaderRequest::install({http, &queue});
     }
     void TearDown() override {
-        ImageLoaderRequest::setTransport(nullptr);
-        ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
         platform::runtime::Directories::setApplicationDirectory(savedAppDir);
         ModelFixture::TearDown();
     }
@@ -70,6 +68,7 @@ protected:
 
     std::filesystem::path savedAppDir;
     std::filesystem::path appDir;
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
 };
 
 }  // namespace tarvo::puzzle::test

@@ -48,7 +48,7 @@ class PuzzleMenuTest : public widget_test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        ImageLoaderRequest::setMainQueue(&queue);
+        loaders = ImageLoaderRequest::install({nullptr, &queue});
         GoogleAnalyticsService::setClient(analytics);
         menu = std::make_shared<PuzzleMenuView>(nullptr, 0.5);
         menu->sliderMenuTextObject = texts();
@@ -59,7 +59,7 @@ protected:
     void TearDown() override {
         stage->removeChildren(0, -1, true);
         GoogleAnalyticsService::setClient(nullptr);
-        ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
     }
     void seconds(double total) {
         for (double t = 0; t < total - 1e-9; t += 1.0 / 60) {
@@ -94,6 +94,7 @@ protected:
     }
 
     platform::runtime::MainQueue queue;
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
     std::shared_ptr<PuzzleMenuView> menu;

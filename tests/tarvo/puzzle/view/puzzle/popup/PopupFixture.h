@@ -42,13 +42,11 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         platform::runtime::Directories::setStorageDirectory(folder.path());
-        tarvo::puzzle::ImageLoaderRequest::setTransport(http);
-        tarvo::puzzle::ImageLoaderRequest::setMainQueue(&queue);
+        loaders = tarvo::puzzle::ImageLoaderRequest::install({http, &queue});
     }
     void TearDown() override {
         stage->removeChildren(0, -1, true);
-        tarvo::puzzle::ImageLoaderRequest::setTransport(nullptr);
-        tarvo::puzzle::ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
         tarvo::puzzle::Assets::getInstance().setContentScaleFactor(1);
     }
 
@@ -88,6 +86,7 @@ protected:
     platform::runtime::MainQueue queue;
     std::shared_ptr<platform::runtime::FakeHttpTransport> http =
         std::make_shared<platform::runtime::FakeHttpTransport>(queue);
+    platform::wiring::ScopedInstall<tarvo::puzzle::ImageLoaderRequest::Services> loaders;
 };
 
 }  // namespace popup_test

@@ -132,7 +132,7 @@ protected:
         display::Engine engine(*native, [] { return std::make_shared<display::Sprite>(); }, {0, 0, 1024, 768});
         engine.start();
         platform::runtime::MainQueue queue;
-        ImageLoaderRequest::setMainQueue(&queue);
+        auto loaders = ImageLoaderRequest::install({nullptr, &queue});
         engine.advanceTime(0);
         auto& stage = engine.stage();
         stage.addChild(
@@ -157,7 +157,7 @@ protected:
         engine.render();
         platform::bitmap::Picture frame = native->lastFrame() ? *native->lastFrame() : platform::bitmap::Picture{};
         stage.removeChildren(0, -1, true);
-        ImageLoaderRequest::setMainQueue(nullptr);
+        loaders.restore();
         return frame;
     }
 
