@@ -40,6 +40,7 @@
 #include "tarvo/puzzle/view/home/MenuMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
+#include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackMediator.h"
 #include "tarvo/puzzle/view/settings/SettingsMediator.h"
 
 namespace tarvo::puzzle {
@@ -119,6 +120,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<MenuView, MenuMediator>();
     _mediatorMap.mapView<SettingsView, SettingsMediator>();
     _mediatorMap.mapView<HomeView, HomeMediator>();
+    _mediatorMap.mapView<PuzzleFeedbackView, PuzzleFeedbackMediator>();
 }
 
 void PuzzleAppContext::mapServices() {

@@ -28,27 +28,32 @@ bool DisplayObjectPositioner::enabled() {
     return setting && std::string(setting) == "1";
 }
 
-DisplayObjectPositioner* DisplayObjectPositioner::init(const std::shared_ptr<platform::display::DisplayObject>& target,
-                                                       const std::string& prefix) {
+std::unique_ptr<DisplayObjectPositioner> DisplayObjectPositioner::init(
+    const std::shared_ptr<platform::display::DisplayObject>& target, const std::string& prefix) {
     if (!enabled() || !target) return nullptr;
-    // Positioners live for the whole run, like the event watch that feeds them.
-    static std::vector<std::unique_ptr<DisplayObjectPositioner>> positioners;
-    auto* positioner = positioners.emplace_back(std::make_unique<DisplayObjectPositioner>(target, prefix)).get();
+    auto positioner = std::make_unique<DisplayObjectPositioner>(target, prefix);
+    auto* self = positioner.get();
     using platform::display::Event;
     // Presses made while the target was off the stage don't count.
-    positioner->_connections += target->addEventListener(Event::ADDED_TO_STAGE, [positioner](Event&) {
-        std::lock_guard lock(positioner->_pendingLock);
-        positioner->_pending.clear();
+    self->_connections += target->addEventListener(Event::ADDED_TO_STAGE, [self](Event&) {
+        std::lock_guard lock(self->_pendingLock);
+        self->_pending.clear();
     });
-    positioner->_connections +=
-        target->addEventListener(Event::ENTER_FRAME, [positioner](Event&) { positioner->applyPending(); });
-    SDL_AddEventWatch(&DisplayObjectPositioner::watchEvents, positioner);
+    self->_connections += target->addEventListener(Event::ENTER_FRAME, [self](Event&) { self->applyPending(); });
+    SDL_AddEventWatch(&DisplayObjectPositioner::watchEvents, self);
+    self->_watching = true;
     return positioner;
 }
 
 DisplayObjectPositioner::DisplayObjectPositioner(std::weak_ptr<platform::display::DisplayObject> target,
                                                  std::string prefix)
     : _target(std::move(target)), _prefix(std::move(prefix)) {}
+
+DisplayObjectPositioner::~DisplayObjectPositioner() {
+    // SDL waits for a watch running on another thread before it lets go of it.
+    if (_watching) SDL_DelEventWatch(&DisplayObjectPositioner::watchEvents, this);
+    _connections.disconnectAll();
+}
 
 std::shared_ptr<platform::display::DisplayObject> DisplayObjectPositioner::liveTarget() const {
     auto target = _target.lock();

@@ -78,7 +78,8 @@ TEST(DisplayObjectPositioner, OnlyTheDeveloperSettingAttachesOneAndItHearsKeysOn
     EXPECT_EQ(target->x(), 0);
 
     setenv("PELMOR_POSITIONER", "1", 1);
-    EXPECT_NE(DisplayObjectPositioner::init(target, "_crossSellText"), nullptr);
+    auto positioner = DisplayObjectPositioner::init(target, "_crossSellText");
+    EXPECT_NE(positioner, nullptr);
     unsetenv("PELMOR_POSITIONER");
     auto frame = [&] { stage->advanceTime(1.0 / 60); };
     press(SDLK_RIGHT);
@@ -98,9 +99,19 @@ TEST(DisplayObjectPositioner, OnlyTheDeveloperSettingAttachesOneAndItHearsKeysOn
     frame();
     EXPECT_EQ(target->y(), 2);
 
+    // Let go of, it hears no key any more.
+    positioner.reset();
+    press(SDLK_RIGHT);
+    frame();
+    EXPECT_EQ(target->x(), 1);
+
+    setenv("PELMOR_POSITIONER", "1", 1);
+    auto again = DisplayObjectPositioner::init(target);
+    unsetenv("PELMOR_POSITIONER");
     target->dispose();
     press(SDLK_RIGHT);
     frame();
     EXPECT_EQ(target->x(), 1);
+    again.reset();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

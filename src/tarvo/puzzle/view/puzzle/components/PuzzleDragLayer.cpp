@@ -7,6 +7,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/motion/Juggler.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
+#include "tarvo/puzzle/view/touch/PinchUtil.h"
 
 namespace tarvo::puzzle {
 
@@ -61,21 +62,7 @@ void PuzzleDragLayer::pan(Point step) {
 }
 
 void PuzzleDragLayer::pinch(const Touch& a, const Touch& b) {
-    const Point currentA = a.getLocation(parent()), currentB = b.getLocation(parent());
-    const Point previousA = a.getPreviousLocation(parent()), previousB = b.getPreviousLocation(parent());
-    // The spot under the fingers' previous midpoint follows their current midpoint.
-    const Point previousMid = (previousA + previousB) * 0.5f;
-    const Point currentMid = (currentA + currentB) * 0.5f;
-    const Point pivot = transformationMatrix().inverted().transform(previousMid);
-    setPivotX(pivot.x);
-    setPivotY(pivot.y);
-    setPosition(currentMid.x, currentMid.y);
-    // Two fingers on one spot give no factor: the scale stays (the pivot step still holds).
-    const double previousDistance = Point::distance(previousA, previousB);
-    if (previousDistance >= 1) {
-        const double factor = Point::distance(currentA, currentB) / previousDistance;
-        setScale(static_cast<float>(std::clamp(scaleX() * factor, _minScale, _maxScale)));
-    }
+    PinchUtil::pinch(*this, a, b, _minScale, _maxScale);
     applyScale(scaleX());
     clamp();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/display/GlowFilter.h"
 #include "platform/display/TiledImage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/motion/Juggler.h"
@@ -148,6 +149,26 @@ void PuzzleMenuSlider::openMax() {
     slideTo(HELP_X, SLIDE_SECONDS);
     Juggler::main().tween(std::static_pointer_cast<PuzzleMenuSlider>(shared_from_this()), SLIDE_SECONDS)
         .onComplete([this] { showHelpPanel(); });
+}
+
+void PuzzleMenuSlider::showActiveHint(int number, bool previewShowing) {
+    for (int i = 1; i <= int(_hintButtons.size()); ++i)
+        setHintGlow(i, i == number && (number != 1 || previewShowing));
+}
+
+void PuzzleMenuSlider::deactivateHintButtons() {
+    for (int i = 1; i <= int(_hintButtons.size()); ++i) setHintGlow(i, false);
+}
+
+bool PuzzleMenuSlider::isHintGlowing(int number) const {
+    if (number < 1 || number > int(_hintButtons.size()) || !_hintButtons[number - 1]) return false;
+    return dynamic_cast<const platform::display::GlowFilter*>(_hintButtons[number - 1]->filter().get()) != nullptr;
+}
+
+void PuzzleMenuSlider::setHintGlow(int number, bool on) {
+    // A filter set again is drawn again: only changes are made.
+    if (!_hintButtons[number - 1] || isHintGlowing(number) == on) return;
+    _hintButtons[number - 1]->setFilter(on ? MenuButton::pressGlow() : MenuButton::softShadow());
 }
 
 void PuzzleMenuSlider::showHelpPanel() {

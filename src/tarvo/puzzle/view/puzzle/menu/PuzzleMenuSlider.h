@@ -44,6 +44,12 @@ public:
     // Slides to the help position and, once there, shows a new help panel in place of
     // any earlier one; open or closed stays as it was.
     void openMax();
+    // Makes every hint button plain, then the showing hint's glow: hint 1 only while the
+    // preview shows, hints 2 to 4 while their popup is open.
+    void showActiveHint(int number, bool previewShowing);
+    void deactivateHintButtons();
+    // Whether hint 1 to 4 glows.
+    bool isHintGlowing(int number) const;
 
     bool isOpen() const { return _isOpen; }
     // Null until built; the panel is null until help has been opened.
@@ -63,6 +69,7 @@ private:
     void slideTo(float x, double seconds);
     void turnArrow(bool open);
     void showHelpPanel();
+    void setHintGlow(int number, bool on);
 
     SliderMenuText _textObject;
     bool _built = false;

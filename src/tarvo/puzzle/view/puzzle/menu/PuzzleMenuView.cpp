@@ -8,7 +8,12 @@
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 #include "tarvo/puzzle/utils/NumberUtils.h"
+#include "tarvo/puzzle/utils/PositionUtil.h"
+#include "tarvo/puzzle/utils/PuzzleCategoryUtil.h"
+#include "tarvo/puzzle/view/puzzle/components/PuzzlePreviewComponent.h"
+#include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackView.h"
 #include "tarvo/puzzle/view/puzzle/menu/PuzzleMenuSlider.h"
+#include "tarvo/puzzle/view/puzzle/popup/PuzzleHintPopup.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 
 namespace tarvo::puzzle {
@@ -43,9 +48,9 @@ void PuzzleMenuView::build() {
     _timerTab->setTouchable(false);
     addChild(_timerTab);
 
-    // Where the first hint's preview goes.
-    _previewPlace = std::make_shared<platform::display::Sprite>();
-    addChild(_previewPlace);
+    _preview = std::make_shared<PuzzlePreviewComponent>();
+    _preview->init(_previewTexture, _initialScale);
+    addChild(_preview);
 
     _slider = std::make_shared<PuzzleMenuSlider>(sliderMenuTextObject);
     addChild(_slider);
@@ -71,18 +76,56 @@ void PuzzleMenuView::showHelp() {
     GoogleAnalyticsService::TrackEvent("Puzzle/Action", "show help");
 }
 
-void PuzzleMenuView::showHint(const std::shared_ptr<PuzzleItemVO>&, int, const std::string&) {
-    // The preview and the hint popups are not built yet.
+void PuzzleMenuView::showHint(const std::shared_ptr<PuzzleItemVO>& item, int number, const std::string& locale) {
+    GoogleAnalyticsService::TrackEvent("Puzzle/Action", "show hint", std::to_string(number));
+    if (!_built || isDisposed()) return;
+    closeHintPopup();
+    if (number == 1) {
+        if (_preview->isShowing()) {
+            _preview->hide();
+        } else {
+            _preview->show();
+            _slider->deactivateHintButtons();
+        }
+    } else if (number >= 2 && number <= 4) {
+        _preview->hide();
+        _hintPopup = std::make_shared<PuzzleHintPopup>(item, number, locale);
+        _hintPopup->sliderMenuTextObject = sliderMenuTextObject;
+        if (item) {
+            _hintPopup->titleString = PuzzleCategoryUtil::popupTitle(*item, locale);
+            _hintPopup->tabColor = PuzzleCategoryUtil::tabColor(*item);
+        }
+        _hintPopup->setPosition((float(AppConstants::APP_WIDTH) - 800) / 2, float(PositionUtil::y(30)));
+        _connections += _hintPopup->closeSignal.add([this] {
+            closeHintPopup();
+            _slider->deactivateHintButtons();
+        });
+        addChild(_hintPopup);
+    }
+    // The menu stays above any hint.
+    setChildIndex(_slider.get(), numChildren() - 1);
+    _slider->showActiveHint(number, _preview->isShowing());
+}
+
+void PuzzleMenuView::closeHintPopup() {
+    if (!_hintPopup) return;
+    std::exchange(_hintPopup, nullptr)->removeFromParent(true);
 }
 
 void PuzzleMenuView::feedback(int seconds) {
+    GoogleAnalyticsService::TrackEvent("Puzzle/Action", "Puzzle done", "time " + std::to_string(seconds));
     secondCounter = seconds;
-    // The completion panel is not built yet; the tab shows the final time.
-    if (_timerTab) slideTab(0);
+    if (!_built || isDisposed()) return;
+    if (_feedbackView) std::exchange(_feedbackView, nullptr)->removeFromParent(true);
+    _feedbackView = std::make_shared<PuzzleFeedbackView>("win", NumberUtils::convertToHHMMSS(seconds));
+    _overlay->addChild(_feedbackView);
+    _overlay->setVisible(true);
+    slideTab(0);
 }
 
 void PuzzleMenuView::closeFeedback() {
-    // Nothing shows the completion panel yet.
+    GoogleAnalyticsService::TrackEvent("Puzzle/Action", "close puzzle feedback");
+    if (_feedbackView) std::exchange(_feedbackView, nullptr)->removeFromParent(true);
 }
 
 void PuzzleMenuView::slideTab(float toY) {
@@ -101,7 +144,10 @@ void PuzzleMenuView::dispose() {
     _connections.disconnectAll();
     // No tween outlives the menu, and none starts now.
     if (_timerTab) Juggler::main().killTweensOf(_timerTab.get());
+    closeHintPopup();
+    if (_feedbackView) std::exchange(_feedbackView, nullptr)->removeFromParent(true);
     if (_slider) _slider->dispose();
+    if (_preview) _preview->destroy();
     removeFromParent();
     ScreenView::dispose();
     if (_previewTexture) _previewTexture->dispose();

@@ -16,6 +16,7 @@
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/view/WidgetFixture.h"
+#include "tarvo/puzzle/view/components/PopupBase.h"
 
 namespace popup_test {
 

@@ -154,6 +154,10 @@ TEST_F(SavedPuzzlePopupTest, PiecesTimeAndProgressReadFromTheState) {
         {{{"time", ""}}, "0", "00:00:00"},
         {{{"time", "-30"}}, "0", "00:00:00"},
         {{{"time", "61.9"}}, "0", "00:01:01"},
+        // Texts a number reader takes that are no count of seconds.
+        {{{"time", "inf"}}, "0", "00:00:00"},
+        {{{"time", "nan"}}, "0", "00:00:00"},
+        {{{"time", "1e400"}}, "0", "00:00:00"},
         {{{"time", nullptr}, {"pieces", nullptr}}, "0", "00:00:00"},
     };
     for (const auto& c : cases) {
