@@ -25,6 +25,7 @@
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleItemVO.h"
 #include "tarvo/puzzle/view/PreviewSheet.h"
+#include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/view/components/RepeatingImage.h"
 #include "tarvo/puzzle/view/puzzle/menu/PuzzleMenuSlider.h"
@@ -42,7 +43,7 @@ struct Shot {
     const char* locale;
     const char* puzzle;
 };
-constexpr Shot kShots[] = {{"en", "pm_windmills"}, {"nl", "pm_castle"}, {"de", "pm_forest"}, {"fr", "pm_nivol_02"}};
+constexpr Shot kShots[] = {{"en", "pm_windmills"}, {"nl", "pm_flower_garden"}, {"de", "pm_lighthouse"}, {"fr", "pm_nivol_02"}};
 
 class HintsPreviewTest : public integration::IntegrationFixture {
 protected:
@@ -51,17 +52,9 @@ protected:
         native = platform::sdl::SdlNativeStage::create({1024, 768, true, "hints"}, nativeError);
         if (!native) return;
         native->setRetainFrames(true);
-        auto& assets = Assets::getInstance();
-        assets.setContentScaleFactor(1);
-        assets.prepareAll();
-        platform::runtime::MainQueue atlasQueue;
-        bool loaded = false;
-        assets.setMainQueue(&atlasQueue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { loaded = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!loaded || !atlasQueue.empty()); ++i) atlasQueue.drain();
-        assets.setMainQueue(nullptr);
+        Assets::getInstance().setContentScaleFactor(1);
+        Assets::getInstance().prepareAll();
+        widget_test::loadHomepageAtlas();
     }
     static void TearDownTestSuite() { native.reset(); }
 
@@ -130,9 +123,8 @@ protected:
         config->setLocale(shot.locale);
 
         auto puzzle = item(shot.puzzle);
-        const auto previewFile = serverContent / "pictures" / (std::string(shot.puzzle) == "pm_nivol_02"
-                                                                    ? "pm_snowy_village_preview_hint.jpg"
-                                                                    : std::string(shot.puzzle) + "_preview_hint.jpg");
+        // The board's preview is the picture the catalogue names, read from the server's folder.
+        const auto previewFile = serverContent / "pictures" / fs::path(puzzle->preview_hint_hires).filename();
         auto bytes = platform::runtime::Files::readText(previewFile).value_or("");
         auto preview = platform::bitmap::PictureCodec::decode(bytes);
         EXPECT_TRUE(preview) << previewFile;

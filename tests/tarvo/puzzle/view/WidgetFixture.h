@@ -15,6 +15,22 @@
 
 namespace widget_test {
 
+// The shipped homepage atlas at 1x, loaded the first time it is asked for; false when it
+// does not load.
+inline bool loadHomepageAtlas() {
+    auto& assets = tarvo::puzzle::Assets::getInstance();
+    if (tarvo::puzzle::Assets::getTexture("close_button")) return true;
+    platform::runtime::MainQueue queue;
+    bool loaded = false;
+    assets.setMainQueue(&queue);
+    assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
+                         [&] { loaded = true; });
+    assets.startLoadingAtlasQueue();
+    for (int i = 0; i < 100 && (!loaded || !queue.empty()); ++i) queue.drain();
+    assets.setMainQueue(nullptr);
+    return loaded;
+}
+
 // The shipped fonts (drawn by the SDL backend) and homepage atlas at 1x, a 1024 x 768 stage
 // with touches, and a frame step that runs tweens, frame events and releases as the game
 // loop does.
@@ -26,16 +42,7 @@ protected:
         assets.setContentScaleFactor(1);
         assets.prepareAll();
         assets.trashTexture("LoaderImage");  // another suite may have left its own picture
-        if (tarvo::puzzle::Assets::getTexture("close_button")) return;
-        platform::runtime::MainQueue queue;
-        bool loaded = false;
-        assets.setMainQueue(&queue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { loaded = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!loaded || !queue.empty()); ++i) queue.drain();
-        assets.setMainQueue(nullptr);
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(loadHomepageAtlas());
     }
     void SetUp() override {
         tarvo::puzzle::Assets::getInstance().setContentScaleFactor(1);
