@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/motion/Tween.h"
+#include "platform/wiring/ScopedInstall.h"
 
 namespace platform::motion {
 
@@ -16,11 +17,11 @@ public:
     Juggler(const Juggler&) = delete;
     Juggler& operator=(const Juggler&) = delete;
 
-    // The app's one juggler, which the frame loop drives and every view animates with.
-    static Juggler& main() {
-        static Juggler juggler;
-        return juggler;
-    }
+    // The running app's juggler, which the frame loop drives and every view animates with.
+    // Outside an app (tools, tests of single views) a juggler of the process's own.
+    static Juggler& main() { return *mainSlot(); }
+    // Makes `juggler` the main one for as long as the handle lives.
+    static wiring::ScopedInstall<Juggler*> installMain(Juggler& juggler) { return {mainSlot(), &juggler}; }
 
     // Does nothing while paused: the tweens wait where they stand.
     void advanceTime(double seconds);
@@ -36,6 +37,12 @@ public:
     bool containsTweens(const void* target) const;
 
 private:
+    static Juggler*& mainSlot() {
+        static Juggler fallback;
+        static Juggler* slot = &fallback;
+        return slot;
+    }
+
     std::vector<std::shared_ptr<Tween>> _tweens;
     bool _paused = false;
 };

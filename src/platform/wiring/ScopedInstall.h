@@ -17,7 +17,11 @@ public:
     ScopedInstall(ScopedInstall&& other) noexcept
         : _slot(std::exchange(other._slot, nullptr)), _previous(std::move(other._previous)) {}
     ScopedInstall& operator=(ScopedInstall&& other) noexcept {
-        if (this != &other) {
+        if (this == &other) return *this;
+        if (_slot && _slot == other._slot) {
+            // The newer value stays; ending this handle puts back what was there before both.
+            other._slot = nullptr;
+        } else {
             restore();
             _slot = std::exchange(other._slot, nullptr);
             _previous = std::move(other._previous);

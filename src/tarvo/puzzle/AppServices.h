@@ -5,6 +5,9 @@
 namespace platform::display {
 class NativeStage;
 }
+namespace platform::motion {
+class Juggler;
+}
 namespace platform::runtime {
 class Application;
 class HttpTransport;
@@ -13,6 +16,7 @@ class NetworkInterfaces;
 class Scheduler;
 }  // namespace platform::runtime
 namespace platform::services {
+class AnalyticsClient;
 class NativeAlert;
 class WebViewFactory;
 }  // namespace platform::services
@@ -29,8 +33,12 @@ struct AppServices {
     // The main loop's queue (file and network completions) and its delayed calls.
     platform::runtime::MainQueue* mainQueue = nullptr;
     platform::runtime::Scheduler* scheduler = nullptr;
+    // Drives the app's tweens; the app makes it the main one while it lives.
+    platform::motion::Juggler* juggler = nullptr;
     std::shared_ptr<platform::runtime::HttpTransport> transport;
     std::shared_ptr<platform::services::NativeAlert> alert;
+    // Null: analytics unsupported. The app sends its analytics through it while it lives.
+    std::shared_ptr<platform::services::AnalyticsClient> analytics;
     // Makes the more-apps page's web views.
     std::shared_ptr<platform::services::WebViewFactory> webViews;
     // The device's hardware addresses for the backend's device id; the machine's own when none.

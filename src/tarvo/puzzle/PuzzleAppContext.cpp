@@ -3,11 +3,13 @@
 #include "platform/display/Event.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Stage.h"
+#include "platform/motion/Juggler.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/HttpTransport.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/SystemNetworkInterfaces.h"
+#include "platform/services/AnalyticsClient.h"
 #include "platform/services/NativeAlert.h"
 #include "platform/services/WebViewFactory.h"
 #include "tarvo/puzzle/InitMediator.h"
@@ -89,6 +91,7 @@ void PuzzleAppContext::mapModels() {
     if (_services.alert) _injector.mapValue(_services.alert);
     if (_services.transport) _injector.mapValue(_services.transport);
     if (_services.webViews) _injector.mapValue(_services.webViews);
+    if (_services.analytics) _injector.mapValue(_services.analytics);
     // Not owned: the game that made them outlives the app.
     auto borrowed = [this]<class T>(T* service) {
         if (service) _injector.mapValue(std::shared_ptr<T>(service, [](T*) {}));
@@ -96,6 +99,7 @@ void PuzzleAppContext::mapModels() {
     borrowed(_services.application);
     borrowed(_services.mainQueue);
     borrowed(_services.scheduler);
+    borrowed(_services.juggler);
     borrowed(_services.nativeStage);
     // The machine's own interfaces, unless the platform handed others (a second instance
     // of the game on one machine plays another device).

@@ -1,7 +1,6 @@
 #include "tarvo/puzzle/PuzzleAppMain.h"
 
 #include "platform/display/NativeStage.h"
-#include "platform/motion/Juggler.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Scheduler.h"
 #include "tarvo/puzzle/Assets.h"
@@ -17,7 +16,9 @@ namespace tarvo::puzzle {
 PuzzleAppMain::PuzzleAppMain(AppServices services)
     : _services(std::move(services)),
       _scheduler(*_services.scheduler),
-      _loaders(ImageLoaderRequest::install({_services.transport, _services.mainQueue})) {
+      _loaders(ImageLoaderRequest::install({_services.transport, _services.mainQueue})),
+      _juggler(platform::motion::Juggler::installMain(*_services.juggler)),
+      _analytics(GoogleAnalyticsService::install(_services.analytics)) {
     Assets::getInstance().setMainQueue(_services.mainQueue);
     platform::display::NativeStage& nativeStage = *_services.nativeStage;
     platform::runtime::Application& application = *_services.application;
@@ -45,12 +46,12 @@ PuzzleAppMain::PuzzleAppMain(AppServices services)
     // The app's tweens and delayed calls stop and go on with the engine.
     _connections += application.deactivated.add([this] {
         _engine->stop();
-        platform::motion::Juggler::main().pause();
+        _services.juggler->pause();
         _scheduler.pause();
     });
     _connections += application.activated.add([this] {
         _engine->start();
-        platform::motion::Juggler::main().resume();
+        _services.juggler->resume();
         _scheduler.resume();
     });
 }
@@ -59,7 +60,6 @@ PuzzleAppMain::~PuzzleAppMain() {
     _scheduler.cancelTarget(this);
     // The registry outlives the app; a later app hands it its own queue.
     Assets::getInstance().setMainQueue(nullptr);
-    platform::motion::Juggler::main().resume();  // a later app starts with running tweens
 }
 
 InitView* PuzzleAppMain::root() const { return dynamic_cast<InitView*>(_engine->root().get()); }

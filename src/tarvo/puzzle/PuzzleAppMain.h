@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/display/Engine.h"
+#include "platform/motion/Juggler.h"
 #include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/AppServices.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
@@ -20,7 +21,7 @@ class PuzzleAppStartup;
 // creates the GPU engine with the root view and follows the application's activation.
 class PuzzleAppMain {
 public:
-    // The native stage, the application and the scheduler must be given.
+    // The native stage, the application, the scheduler and the juggler must be given.
     explicit PuzzleAppMain(AppServices services);
     ~PuzzleAppMain();
     PuzzleAppMain(const PuzzleAppMain&) = delete;
@@ -42,6 +43,9 @@ private:
     // The picture loaders, made by views without injection, load through this app's
     // transport and queue while it lives.
     platform::wiring::ScopedInstall<ImageLoaderRequest::Services> _loaders;
+    // So are the tweens of views and the analytics of the screens.
+    platform::wiring::ScopedInstall<platform::motion::Juggler*> _juggler;
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> _analytics;
     std::unique_ptr<PuzzleAppStartup> _splash;
     std::unique_ptr<platform::display::Engine> _engine;
     platform::wiring::ConnectionSet _connections;

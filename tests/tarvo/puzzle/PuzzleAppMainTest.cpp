@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "TempFolder.h"
 #include "platform/motion/Juggler.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/FakeHttpTransport.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/sdl/SdlNativeStage.h"
+#include "platform/services/RecordingAnalyticsClient.h"
+#include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/harness/DesktopGame.h"
+#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 
 namespace tarvo::puzzle {
 namespace {
@@ -59,6 +66,80 @@ TEST(PuzzleAppMain, DeactivationHoldsTweensAndDelayedCallsUntilTheAppIsActiveAga
     EXPECT_NEAR(activeFrames, 30, 2);  // half a second of the app being active
     EXPECT_GT(*x, before);
 
+}
+
+// An app with a screen, a loop, a juggler, a transport and an analytics client of its own.
+struct OwnApp {
+    OwnApp() {
+        std::string error;
+        native = platform::sdl::SdlNativeStage::create({1024, 768, true, "app"}, error);
+        if (!native) throw std::runtime_error(error);
+        AppServices services;
+        services.nativeStage = native.get();
+        services.application = &application;
+        services.mainQueue = &loop.queue();
+        services.scheduler = &loop.scheduler();
+        services.juggler = &juggler;
+        services.transport = http;
+        services.analytics = analytics;
+        app = std::make_unique<PuzzleAppMain>(std::move(services));
+    }
+    ~OwnApp() {
+        app.reset();
+        loop.releaseQueue().drain();
+    }
+    // A picture load as a view starts one, with no one listening.
+    std::unique_ptr<ImageLoaderRequest> load() { return ImageLoaderRequest::load("http://127.0.0.1:9/p.png", {}); }
+
+    std::unique_ptr<platform::display::NativeStage> native;
+    platform::runtime::FrameLoop loop{platform::runtime::FrameLoop::Mode::FixedStep};
+    platform::runtime::Application application;
+    platform::motion::Juggler juggler;
+    std::shared_ptr<platform::runtime::FakeHttpTransport> http =
+        std::make_shared<platform::runtime::FakeHttpTransport>(loop.queue());
+    std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
+        std::make_shared<platform::services::RecordingAnalyticsClient>();
+    std::unique_ptr<PuzzleAppMain> app;
+};
+
+TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
+    auto first = std::make_unique<OwnApp>();
+    auto x = std::make_shared<double>(0);
+    platform::motion::Juggler::main().tween(x, 1.0).to([x] { return *x; }, [x](double v) { *x = v; }, 60);
+    first->application.setActive(false);
+    auto firstLoad = first->load();
+    {
+        OwnApp second;
+        // The views of the second app animate, load and report through its own services.
+        EXPECT_EQ(&platform::motion::Juggler::main(), &second.juggler);
+        EXPECT_FALSE(second.juggler.containsTweens(x.get()));
+        EXPECT_TRUE(first->juggler.paused());
+        EXPECT_FALSE(second.juggler.paused());
+        auto secondLoad = second.load();
+        EXPECT_EQ(first->http->pending().size(), 1u);
+        EXPECT_EQ(second.http->pending().size(), 1u);
+        GoogleAnalyticsService::TrackEvent("Second", "Start");
+        EXPECT_EQ(second.analytics->hits().size(), 1u);
+        EXPECT_TRUE(first->analytics->hits().empty());
+        second.application.setActive(false);
+        EXPECT_TRUE(second.juggler.paused());
+        first->application.setActive(true);
+        EXPECT_FALSE(first->juggler.paused());
+        EXPECT_TRUE(second.juggler.paused());
+    }
+    // The first app's own again once the second is gone.
+    EXPECT_EQ(&platform::motion::Juggler::main(), &first->juggler);
+    EXPECT_TRUE(first->juggler.containsTweens(x.get()));
+    GoogleAnalyticsService::TrackEvent("First", "Start");
+    EXPECT_EQ(first->analytics->hits().size(), 1u);
+    firstLoad.reset();
+    first.reset();
+
+    // Nothing of either is left for code outside an app.
+    EXPECT_NE(&platform::motion::Juggler::main(), nullptr);
+    EXPECT_FALSE(platform::motion::Juggler::main().containsTweens(x.get()));
+    EXPECT_FALSE(GoogleAnalyticsService::isSupported());
+    EXPECT_THROW(ImageLoaderRequest::load("http://127.0.0.1:9/p.png", {}), std::logic_error);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ namespace {
 std::shared_ptr<platform::services::AnalyticsClient> client;
 }
 
-void GoogleAnalyticsService::setClient(std::shared_ptr<platform::services::AnalyticsClient> c) { client = std::move(c); }
+platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> GoogleAnalyticsService::install(
+    std::shared_ptr<platform::services::AnalyticsClient> c) {
+    return {client, std::move(c)};
+}
 
 bool GoogleAnalyticsService::isSupported() { return client != nullptr; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/AnalyticsClient.h"
+#include "platform/wiring/ScopedInstall.h"
 
 namespace platform::runtime {
 class HttpTransport;
@@ -17,8 +18,10 @@ struct DeploySettings;
 // (analytics unsupported) nothing is sent.
 class GoogleAnalyticsService {
 public:
-    // Null: unsupported.
-    static void setClient(std::shared_ptr<platform::services::AnalyticsClient> client);
+    // The screens are views made without injection: the app makes its client theirs for
+    // as long as the handle lives. Null: unsupported.
+    static platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> install(
+        std::shared_ptr<platform::services::AnalyticsClient> client);
     static bool isSupported();
     // The client posting to the deployment's collection address over `transport` (which
     // must outlive it), or none, with a trace line, when the settings name no address.

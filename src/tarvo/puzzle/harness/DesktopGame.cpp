@@ -42,8 +42,6 @@
 namespace tarvo::puzzle::harness {
 
 DesktopGame::~DesktopGame() {
-    // The facilities handed to the app go with the game, before the stage they draw on.
-    GoogleAnalyticsService::setClient(nullptr);
     _runner.reset();
     _app.reset();
     // What the app released (its whole display list) goes now, before the facilities below.
@@ -93,6 +91,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     game->_loop->setRefreshRate(platform::sdl::SdlSystem::refreshRate());
     game->_events = std::make_unique<platform::sdl::EventPump>(*game->_loop);
     game->_application = std::make_unique<platform::runtime::Application>();
+    game->_juggler = std::make_unique<platform::motion::Juggler>();
     auto http = std::make_shared<platform::runtime::CurlHttpTransport>(game->_loop->queue());
     game->_loop->addPoller([http] { http->pump(); });
     AppServices services;
@@ -100,6 +99,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.application = game->_application.get();
     services.mainQueue = &game->_loop->queue();
     services.scheduler = &game->_loop->scheduler();
+    services.juggler = game->_juggler.get();
+    services.analytics = GoogleAnalyticsService::createClient(*http, DeploySettings::current());
     services.transport = http;
     // Headless and scripted runs record what the page would show; a window opens it in the
     // system browser (no embedded web view on this desktop yet).
@@ -111,7 +112,6 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     game->_app->setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
         game->_app->engine().stagePtr(), game->_loop->queue(),
         platform::sdl::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"}));
-    GoogleAnalyticsService::setClient(GoogleAnalyticsService::createClient(*http, DeploySettings::current()));
 
     auto* g = game.get();
     auto& engine = g->_app->engine();
@@ -123,7 +123,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             engine.invalidate();
     });
-    g->_loop->addPhase([](double dt) { platform::motion::Juggler::main().advanceTime(dt); });
+    g->_loop->addPhase([g](double dt) { g->_juggler->advanceTime(dt); });
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
     g->_loop->addPhase([&engine](double) { engine.render(); });
     platform::runtime::UrlOpener::setBrowser(&platform::sdl::SdlSystem::openInBrowser);

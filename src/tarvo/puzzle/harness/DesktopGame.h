@@ -10,6 +10,9 @@
 namespace platform::display {
 class NativeStage;
 }
+namespace platform::motion {
+class Juggler;
+}
 namespace platform::runtime {
 class Application;
 class FrameLoop;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<platform::runtime::FrameLoop> _loop;
     std::unique_ptr<platform::sdl::EventPump> _events;
     std::unique_ptr<platform::runtime::Application> _application;
+    std::unique_ptr<platform::motion::Juggler> _juggler;
     std::unique_ptr<PuzzleAppMain> _app;
     std::unique_ptr<ScriptRunner> _runner;
     bool _audio = false;

@@ -19,15 +19,16 @@ class GoogleAnalyticsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _old = std::clog.rdbuf(traced.rdbuf());
-        GoogleAnalyticsService::setClient(recorder);
+        installed = GoogleAnalyticsService::install(recorder);
     }
     void TearDown() override {
-        GoogleAnalyticsService::setClient(nullptr);
+        installed.restore();
         std::clog.rdbuf(_old);
     }
 
     std::shared_ptr<RecordingAnalyticsClient> recorder = std::make_shared<RecordingAnalyticsClient>();
     std::ostringstream traced;
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installed;
 
 private:
     std::streambuf* _old = nullptr;
@@ -61,7 +62,7 @@ TEST_F(GoogleAnalyticsServiceTest, UnsupportedSendsNothingAndOnlyPagesAreTraced)
     platform::runtime::FakeHttpTransport transport(queue);
     tarvo::puzzle::DeploySettings settings;
     settings.analyticsPropertyId = "UA-1";  // an id alone does not make analytics supported
-    GoogleAnalyticsService::setClient(GoogleAnalyticsService::createClient(transport, settings));
+    installed = GoogleAnalyticsService::install(GoogleAnalyticsService::createClient(transport, settings));
     EXPECT_FALSE(GoogleAnalyticsService::isSupported());
     traced.str("");
 
@@ -72,7 +73,7 @@ TEST_F(GoogleAnalyticsServiceTest, UnsupportedSendsNothingAndOnlyPagesAreTraced)
     EXPECT_EQ(traced.str(), ":: KRT :: GoogleAnalyticsService.TrackPage() Home\n");
 
     settings.analyticsCollectUrl = "http://127.0.0.1:9/collect";
-    GoogleAnalyticsService::setClient(GoogleAnalyticsService::createClient(transport, settings));
+    installed = GoogleAnalyticsService::install(GoogleAnalyticsService::createClient(transport, settings));
     GoogleAnalyticsService::TrackEvent("Home", "Start");
     ASSERT_EQ(transport.pending().size(), 1u);
     EXPECT_EQ(transport.pending()[0].second.url, "http://127.0.0.1:9/collect");

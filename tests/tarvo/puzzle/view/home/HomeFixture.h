@@ -55,7 +55,7 @@ protected:
         AppConstants::APP_WIDTH = 1024;
         AppConstants::APP_HEIGHT = 768;
         Assets::getInstance().setContentScaleFactor(1);
-        GoogleAnalyticsService::setClient(analytics);
+        installedAnalytics = GoogleAnalyticsService::install(analytics);
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         platform::runtime::UrlOpener::clearRecorded();
 
@@ -81,7 +81,7 @@ protected:
         root.reset();
         stage.reset();
         releases.drain();
-        GoogleAnalyticsService::setClient(nullptr);
+        installedAnalytics.restore();
         platform::runtime::UrlOpener::clearRecorded();
         AppConstants::APP_WIDTH = 1024;
         AppConstants::APP_HEIGHT = 768;
@@ -146,6 +146,7 @@ protected:
     platform::wiring::ReleaseQueue releases;
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
     std::shared_ptr<platform::services::RecordingWebViewFactory> webViews =
         std::make_shared<platform::services::RecordingWebViewFactory>();
     std::shared_ptr<platform::display::Stage> stage;

@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         PopupTest::SetUp();
         DeploySettings::current() = DeploySettings{};
-        GoogleAnalyticsService::setClient(analytics);
+        installedAnalytics = GoogleAnalyticsService::install(analytics);
         menu = std::make_shared<PuzzleMenuView>(std::make_shared<platform::bitmap::Picture>(previewPicture()), 0.8);
         menu->sliderMenuTextObject = texts();
         stage->addChild(menu);
@@ -65,7 +65,7 @@ protected:
         slider->setX(PuzzleMenuSlider::OPEN_X);
     }
     void TearDown() override {
-        GoogleAnalyticsService::setClient(nullptr);
+        installedAnalytics.restore();
         PopupTest::TearDown();
     }
     void press(int hint) { menu->showHint(item, hint, "en"); }
@@ -85,6 +85,7 @@ protected:
 
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
     std::shared_ptr<PuzzleItemVO> item = hintedItem();
     std::shared_ptr<PuzzleMenuView> menu;
     PuzzleMenuSlider* slider = nullptr;

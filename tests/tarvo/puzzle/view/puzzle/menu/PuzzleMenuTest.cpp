@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         loaders = ImageLoaderRequest::install({nullptr, &queue});
-        GoogleAnalyticsService::setClient(analytics);
+        installedAnalytics = GoogleAnalyticsService::install(analytics);
         menu = std::make_shared<PuzzleMenuView>(nullptr, 0.5);
         menu->sliderMenuTextObject = texts();
         menu->secondCounter = 3725;
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         stage->removeChildren(0, -1, true);
-        GoogleAnalyticsService::setClient(nullptr);
+        installedAnalytics.restore();
         loaders.restore();
     }
     void seconds(double total) {
@@ -97,6 +97,7 @@ protected:
     platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
     std::shared_ptr<PuzzleMenuView> menu;
     PuzzleMenuSlider* slider = nullptr;
 };
