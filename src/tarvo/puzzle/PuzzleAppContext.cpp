@@ -43,6 +43,7 @@
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
 #include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackMediator.h"
+#include "tarvo/puzzle/view/puzzle/PuzzleMediator.h"
 #include "tarvo/puzzle/view/settings/SettingsMediator.h"
 
 namespace tarvo::puzzle {
@@ -125,6 +126,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<SettingsView, SettingsMediator>();
     _mediatorMap.mapView<HomeView, HomeMediator>();
     _mediatorMap.mapView<PuzzleFeedbackView, PuzzleFeedbackMediator>();
+    _mediatorMap.mapView<PuzzleView, PuzzleMediator>();
 }
 
 void PuzzleAppContext::mapServices() {

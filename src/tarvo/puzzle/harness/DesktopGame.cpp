@@ -31,9 +31,13 @@
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/harness/ScriptRunner.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
+#include "tarvo/puzzle/enum/NavigationConstants.h"
 #include "tarvo/puzzle/enum/TextIDConstants.h"
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
+#include "tarvo/puzzle/model/PuzzleModel.h"
+#include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
@@ -131,7 +135,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine,
                                                     [g] { return g->activeScreenId(); },
-                                                    [g](const std::string& kind) { return g->openPopup(kind); });
+                                                    [g](const std::string& kind) { return g->openPopup(kind); },
+                                                    [g](const std::string& pieces) { return g->openGame(pieces); });
         g->_loop->addPhase([g](double) { g->_runner->step(); });
     }
     return game;
@@ -162,6 +167,23 @@ bool DesktopGame::openPopup(const std::string& kind) {
     popup->setPosition(std::round((static_cast<float>(AppConstants::APP_WIDTH) - popup->POPUP_WIDTH) / 2),
                        std::round((static_cast<float>(AppConstants::APP_HEIGHT) - popup->POPUP_HEIGHT) / 2));
     _app->engine().stage().addChild(popup);
+    return true;
+}
+
+bool DesktopGame::openGame(const std::string& pieces) {
+    auto* root = _app->root();
+    if (!root) return false;
+    auto& injector = root->context().injector();
+    if (!injector.hasMapping<Config>()) return false;
+    auto config = injector.getInstance<Config>();
+    if (!config->puzzleConfigVO() || config->puzzleConfigVO()->unlockedPuzzles().empty()) return false;
+    auto game = std::make_shared<SelectedPuzzleVO>();
+    game->puzzleItemVO = config->puzzleConfigVO()->unlockedPuzzles().front();
+    game->stateVO = std::make_shared<PuzzleStateVO>();
+    game->stateVO->difficulty = pieces;
+    injector.getInstance<PuzzleModel>()->facebookFriendVO = nullptr;
+    injector.getInstance<SettingsUpdateSignal>()->dispatch(game);
+    injector.getInstance<NavigationSignal>()->dispatch(NavigationConstants::PUZZLE);
     return true;
 }
 

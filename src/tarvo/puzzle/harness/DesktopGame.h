@@ -49,6 +49,9 @@ public:
     // The "popup" line of a play script: the new-game popup of the catalogue's first puzzle,
     // filled from Config as the library fills it, over the whole screen.
     bool openPopup(const std::string& kind);
+    // The "game" line: a new game of the catalogue's first puzzle with that piece count,
+    // opened as the library opens one (the game to SettingsModel, then the screen "puzzle").
+    bool openGame(const std::string& pieces);
 
 private:
     DesktopGame() = default;

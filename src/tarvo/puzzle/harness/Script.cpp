@@ -1,5 +1,7 @@
 #include "tarvo/puzzle/harness/Script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -151,6 +153,13 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
         } else if (verb == "popup") {
             c.kind = Kind::Popup;
             if (w.size() != 2 || w[1] != "new-game") return fail("popup takes 'new-game'");
+            c.text = w[1];
+        } else if (verb == "game") {
+            c.kind = Kind::Game;
+            if (w.size() != 2 || w[1].empty() || !std::all_of(w[1].begin(), w[1].end(), [](unsigned char ch) {
+                    return std::isdigit(ch);
+                }))
+                return fail("game takes a piece count");
             c.text = w[1];
         } else if (verb == "quit") {
             c.kind = Kind::Quit;

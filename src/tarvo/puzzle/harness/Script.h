@@ -10,7 +10,7 @@ namespace tarvo::puzzle::harness {
 struct ScriptCommand {
     enum class Kind {
         Wait, Tap, Drag, Pinch, Pan, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Board, Quit,
-        WaitForObject, ExpectSelected, Popup
+        WaitForObject, ExpectSelected, Popup, Game
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -20,7 +20,7 @@ struct ScriptCommand {
     // Tap (x1, y1); Drag; Pinch: centre (x1, y1), distances x2 -> y2; Pan: centre (x1, y1),
     // movement (x2, y2); Board: columns x1, rows y1.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // Key name, screenshot path, screen id, text, object or button name, popup kind; Board: the picture
+    // Key name, screenshot path, screen id, text, object or button name, popup kind; Game: the piece count; Board: the picture
     std::string text;
     // Board: the piece count of a board cut by the game's cutter (empty: plain pieces).
     std::string cut;

@@ -30,12 +30,14 @@ constexpr int kFinger2 = 9002;
 }  // namespace
 
 ScriptRunner::ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
-                           std::function<std::string()> activeScreenId, PopupOpener openPopup)
+                           std::function<std::string()> activeScreenId, PopupOpener openPopup,
+                           GameOpener openGame)
     : _script(std::move(script)),
       _loop(loop),
       _engine(engine),
       _activeScreenId(std::move(activeScreenId)),
-      _openPopup(std::move(openPopup)) {}
+      _openPopup(std::move(openPopup)),
+      _openGame(std::move(openGame)) {}
 
 ScriptRunner::~ScriptRunner() {
     if (_board) _board->removeFromParent(true);
@@ -210,6 +212,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
             return true;
         case Kind::Popup:
             if (!_openPopup || !_openPopup(c.text)) fail(c, "cannot open the popup '" + c.text + "'");
+            return true;
+        case Kind::Game:
+            if (!_openGame || !_openGame(c.text)) fail(c, "cannot open a game of " + c.text + " pieces");
             return true;
         case Kind::Quit:
             _next = _script.commands.size();

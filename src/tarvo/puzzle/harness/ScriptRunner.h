@@ -25,9 +25,11 @@ class ScriptRunner {
 public:
     // Opens a popup of that kind over the screen, as the game would; false when it cannot.
     using PopupOpener = std::function<bool(const std::string& kind)>;
+    // Opens a new game of that many pieces, as the library would; false when it cannot.
+    using GameOpener = std::function<bool(const std::string& pieces)>;
 
     ScriptRunner(Script script, platform::runtime::FrameLoop& loop, platform::display::Engine& engine,
-                 std::function<std::string()> activeScreenId, PopupOpener openPopup = {});
+                 std::function<std::string()> activeScreenId, PopupOpener openPopup = {}, GameOpener openGame = {});
 
     ~ScriptRunner();
 
@@ -55,6 +57,7 @@ private:
     // The board that a "board" line put over the screen.
     std::shared_ptr<BoardScene> _board;
     PopupOpener _openPopup;
+    GameOpener _openGame;
 
     std::size_t _next = 0;
     int _framesInCommand = 0;

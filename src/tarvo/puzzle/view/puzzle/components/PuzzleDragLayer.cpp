@@ -100,6 +100,8 @@ void PuzzleDragLayer::clamp() {
 
 void PuzzleDragLayer::scaleCanvas(double scaleTo, Zoom zoom) {
     const double target = std::clamp(scaleTo, _minScale, _maxScale);
+    // A new zoom takes over from one still under way.
+    platform::motion::Juggler::main().killTweensOf(this);
     // The pivot goes back to the origin without the canvas jumping: a tween starts from
     // where the board shows.
     const Point at = translation();
@@ -164,6 +166,7 @@ void PuzzleDragLayer::updateFrameListener() {
 }
 
 void PuzzleDragLayer::dispose() {
+    platform::motion::Juggler::main().killTweensOf(this);
     _touchConnection.disconnect();
     _frameConnection.disconnect();
     _gliding = false;

@@ -151,12 +151,16 @@ void PuzzleTray::show() {
 }
 
 void PuzzleTray::openTray() {
+    // A tray not built yet (a restored game that completes while its pieces are put
+    // back) stays where it is: it slides in once built.
+    if (!_strip) return;
     _open = true;
     slideTo(_openX, kSlideSeconds, Easing::easeOut);
     turnArrow(true);
 }
 
 void PuzzleTray::closeTray() {
+    if (!_strip) return;
     _open = false;
     slideTo(_closedX, kSlideSeconds, Easing::easeOut);
     turnArrow(false);

@@ -56,7 +56,8 @@ public:
     void init(const PuzzleModel& model);
     // Slides open (0.4 s, quadratic in and out), then starts the per-frame layout.
     void show();
-    // 0.5 s slides to the open or closed place, turning the handle's arrow.
+    // 0.5 s slides to the open or closed place, turning the handle's arrow; nothing
+    // before init.
     void openTray();
     void closeTray();
     void hide() {}
