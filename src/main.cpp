@@ -3,6 +3,7 @@
 
 #include "platform/runtime/Files.h"
 #include "tarvo/puzzle/harness/DesktopGame.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 
 using namespace tarvo::puzzle::harness;
 
@@ -17,11 +18,19 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::usage();
         return 0;
     }
+    // Named deployment settings that cannot be read would start a game on other servers.
+    if (!options->deployPath.empty()) {
+        tarvo::puzzle::DeploySettings::load(options->deployPath, error);
+        if (!error.empty()) {
+            std::cerr << "pelmor: " << error << "\n";
+            return 2;
+        }
+    }
     std::optional<Script> script;
     if (!options->scriptPath.empty()) {
-        auto source = platform::runtime::Files::readText(options->scriptPath);
+        auto source = platform::runtime::Files::readText(options->scriptPath, &error, Script::kMaxBytes);
         if (!source) {
-            std::cerr << "pelmor: cannot read script " << options->scriptPath << "\n";
+            std::cerr << "pelmor: cannot read script " << (error.empty() ? options->scriptPath : error) << "\n";
             return 2;
         }
         script = Script::parse(*source, error);

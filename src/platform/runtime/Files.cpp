@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 
 namespace platform::runtime {
 
@@ -15,23 +16,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reads a whole regular file; nullopt for anything else.
+// Reads a whole regular file of at most `maxBytes`; nullopt for anything else, with the
+// reason in `error` unless the path is missing. Opened without blocking, so a FIFO or a
+// device in its place is refused instead of waiting for a writer.
 template <class Buffer>
-std::optional<Buffer> readAll(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
+std::optional<Buffer> readAll(const fs::path& path, std::string* error, std::size_t maxBytes) {
+    std::string reason;
     std::optional<Buffer> result;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat st {};
+    if (fd < 0) {
+        if (errno != ENOENT) reason = std::strerror(errno);
+    } else if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
         Buffer buffer;
         // One byte more than the size, so the end shows without growing the buffer.
         buffer.resize(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t used = 0;
         for (;;) {
-            if (used == buffer.size()) buffer.resize(buffer.size() + 4096);  // the file grew
+            if (used == buffer.size()) {
+                if (used > maxBytes) {  // the file grew past the limit meanwhile
+                    reason = "larger than " + std::to_string(maxBytes) + " bytes";
+                    break;
+                }
+                buffer.resize(std::min(buffer.size() + 65536, maxBytes + 1));
+            }
             const ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
+            if (n < 0) {
+                reason = std::strerror(errno);
+                break;
+            }
             if (n == 0) {
                 buffer.resize(used);
                 result = std::move(buffer);
@@ -40,7 +60,8 @@ std::optional<Buffer> readAll(const fs::path& path) {
             used += static_cast<std::size_t>(n);
         }
     }
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
+    if (!result && error) *error = reason.empty() ? reason : path.string() + ": " + reason;
     return result;
 }
 
@@ -58,10 +79,13 @@ bool writeFully(int fd, const void* data, std::size_t size) {
 
 }  // namespace
 
-std::optional<std::string> Files::readText(const fs::path& path) { return readAll<std::string>(path); }
+std::optional<std::string> Files::readText(const fs::path& path, std::string* error, std::size_t maxBytes) {
+    return readAll<std::string>(path, error, maxBytes);
+}
 
-std::optional<std::vector<std::uint8_t>> Files::readBytes(const fs::path& path) {
-    return readAll<std::vector<std::uint8_t>>(path);
+std::optional<std::vector<std::uint8_t>> Files::readBytes(const fs::path& path, std::string* error,
+                                                         std::size_t maxBytes) {
+    return readAll<std::vector<std::uint8_t>>(path, error, maxBytes);
 }
 
 bool Files::writeText(const fs::path& path, std::string_view text) {

@@ -20,9 +20,18 @@ class Files {
 public:
     Files() = delete;
 
-    // nullopt when the path is missing, a folder, or unreadable.
-    static std::optional<std::string> readText(const std::filesystem::path& path);
-    static std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path);
+    // The largest file read whole: far above any file of the app, its pictures included.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
+    // nullopt when the path is missing, is no regular file (a folder, a FIFO, a device),
+    // holds more than `maxBytes`, or is unreadable; then *error, when given, names the
+    // path and the reason, except for a missing path, which leaves it empty. Never blocks
+    // on what is in the path's place.
+    static std::optional<std::string> readText(const std::filesystem::path& path, std::string* error = nullptr,
+                                               std::size_t maxBytes = kMaxReadBytes);
+    static std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path,
+                                                              std::string* error = nullptr,
+                                                              std::size_t maxBytes = kMaxReadBytes);
 
     // Creates missing folders; false (and the old file untouched) on any failure.
     static bool writeText(const std::filesystem::path& path, std::string_view text);

@@ -3,9 +3,29 @@
 namespace platform::runtime {
 
 std::optional<Json::Value> Json::parse(std::string_view text) {
+    if (!nestsWithin(text)) return std::nullopt;
     Value value = Value::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
+}
+
+bool Json::nestsWithin(std::string_view text, int depth) {
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++open > depth) return false;
+        } else if (c == '}' || c == ']') {
+            --open;
+        }
+    }
+    return true;
 }
 
 std::string Json::write(const Value& value, int indent) {

@@ -16,10 +16,18 @@ class Json {
 public:
     using Value = nlohmann::ordered_json;
 
+    // Deepest nesting of objects and arrays read: far beyond any record of the app, and
+    // shallow enough that the recursive copies and writes of a value stay off the stack's end.
+    static constexpr int kMaxDepth = 64;
+
     Json() = delete;
 
-    // nullopt for anything that is not one complete JSON text.
+    // nullopt for anything that is not one complete JSON text, and for text nested deeper
+    // than kMaxDepth.
     static std::optional<Value> parse(std::string_view text);
+    // Whether the objects and arrays of `text` nest no deeper than `depth` (strings skipped,
+    // nothing else checked).
+    static bool nestsWithin(std::string_view text, int depth = kMaxDepth);
     // Compact with indent < 0; text that is not valid UTF-8 is written with U+FFFD in its place.
     static std::string write(const Value& value, int indent = -1);
 

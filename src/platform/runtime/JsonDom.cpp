@@ -1,5 +1,6 @@
 #include "platform/runtime/JsonDom.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform::runtime {
@@ -8,6 +9,11 @@ using simdjson::dom::element;
 using simdjson::dom::element_type;
 
 std::optional<element> JsonDom::parse(simdjson::dom::parser& parser, std::string_view text) {
+    // The same bound as Json::parse: simdjson counts the root's level too.
+    constexpr std::size_t depth = Json::kMaxDepth + 1;
+    if (parser.max_depth() != depth &&
+        parser.allocate(std::max<std::size_t>({parser.capacity(), text.size(), 64}), depth) != simdjson::SUCCESS)
+        return std::nullopt;
     element root;
     if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
     return root;

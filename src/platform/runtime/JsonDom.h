@@ -17,7 +17,7 @@ public:
     JsonDom() = delete;
 
     // The root of `text`, valid until the parser parses again; nullopt for anything that
-    // is not one complete JSON text.
+    // is not one complete JSON text or nests deeper than Json::kMaxDepth.
     static std::optional<simdjson::dom::element> parse(simdjson::dom::parser& parser, std::string_view text);
     // What Json::parse makes of the value's text: objects keep their key order (the last
     // of a repeated key wins), integers that are not negative are unsigned.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
@@ -82,6 +83,41 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldStateAndNoTemporary) {
         EXPECT_EQ(Files::listDirectory(dir), before);
         EXPECT_TRUE(temporaries(dir).empty());
     }
+}
+
+TEST_F(FilesTest, ReadsRefuseWhatIsNoRegularFileOfAtMostTheLimitWithoutBlocking) {
+    ASSERT_TRUE(Files::writeText(root / "small", "12345"));
+    ASSERT_TRUE(Files::createDirectories(root / "folder"));
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0644), 0);  // no writer: a blocking open would wait for ever
+    struct Case {
+        fs::path path;
+        std::size_t maxBytes;
+        const char* reason;  // empty: read
+    };
+    const Case cases[] = {
+        {root / "small", 5, ""},
+        {root / "small", 4, "larger than 4 bytes"},
+        {root / "folder", Files::kMaxReadBytes, "not a regular file"},
+        {root / "fifo", Files::kMaxReadBytes, "not a regular file"},
+        {"/dev/zero", Files::kMaxReadBytes, "not a regular file"},  // endless
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::string error = "unset";
+        const auto text = Files::readText(c.path, &error, c.maxBytes);
+        const auto bytes = Files::readBytes(c.path, nullptr, c.maxBytes);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(text, "12345");
+            EXPECT_EQ(bytes->size(), 5u);
+            continue;
+        }
+        EXPECT_EQ(text, std::nullopt);
+        EXPECT_EQ(bytes, std::nullopt);
+        EXPECT_EQ(error, c.path.string() + ": " + c.reason);
+    }
+    std::string error = "unset";
+    EXPECT_EQ(Files::readText(root / "missing", &error), std::nullopt);
+    EXPECT_EQ(error, "") << "a missing file is no fault";
 }
 
 TEST_F(FilesTest, ListingAndQueries) {

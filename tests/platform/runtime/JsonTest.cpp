@@ -1,4 +1,5 @@
 #include "platform/runtime/Json.h"
+#include "platform/runtime/JsonDom.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,36 @@ TEST(JsonTest, ParseAcceptsOneCompleteTextOnly) {
     EXPECT_TRUE(Json::parse(" 3 "));
     for (const char* bad : {"", " ", "{", "{\"a\":1} x", "nul", "[1,]", "{'a':1}", "<html></html>"})
         EXPECT_EQ(Json::parse(bad), std::nullopt) << bad;
+}
+
+// Nesting `depth` levels deep with `open` and `close`, followed by another key, as the
+// deep value of a hostile file comes before the keys a record reads.
+std::string nested(int depth, const std::string& open = "[", const std::string& close = "]") {
+    std::string text = R"({"deep":)";
+    for (int i = 1; i < depth; ++i) text += open;
+    text += "0";
+    for (int i = 1; i < depth; ++i) text += close;
+    return text + R"(,"after":1})";
+}
+
+TEST(JsonTest, BothReadersTakeTextNestedDeeperThanTheBoundForNoJson) {
+    simdjson::dom::parser parser;
+    const std::pair<std::string, std::string> shapes[] = {{"[", "]"}, {R"({"k":)", "}"}, {R"(["]\"[{",)", "]"}};
+    for (const auto& [open, close] : shapes) {
+        SCOPED_TRACE(open);
+        const std::string deepest = nested(Json::kMaxDepth, open, close);
+        EXPECT_TRUE(Json::parse(deepest));
+        EXPECT_TRUE(JsonDom::parse(parser, deepest));
+        for (const int depth : {Json::kMaxDepth + 1, 100'000}) {
+            const std::string deeper = nested(depth, open, close);
+            EXPECT_EQ(Json::parse(deeper), std::nullopt) << depth;
+            EXPECT_EQ(JsonDom::parse(parser, deeper), std::nullopt) << depth;
+        }
+    }
+    // Brackets inside texts, escaped quotes included, are no nesting.
+    const std::string brackets = R"({"t":")" + std::string(1000, '[') + R"(\"]]"})";
+    EXPECT_TRUE(Json::parse(brackets));
+    EXPECT_TRUE(JsonDom::parse(parser, brackets));
 }
 
 TEST(JsonTest, ObjectsKeepTheirKeyOrderWhenWrittenBack) {

@@ -78,12 +78,30 @@ TEST(Script, MalformedLinesNameTheirLine) {
         {"board 0 6", "line 1: board takes"},
         {"board 9.5 6", "line 1: board takes"},
         {"board 9 6 many", "line 1: board takes"},
+        // Numbers that would make a line wait for ever or act on nothing.
+        {"wait nans", "line 1: bad number of seconds"},
+        {"wait infs", "line 1: bad number of seconds"},
+        {"wait -0.5s", "line 1: bad number of seconds"},
+        {"wait-for screen home nan", "line 1: bad number of seconds"},
+        {"wait-for screen home inf", "line 1: bad number of seconds"},
+        {"wait-for object banner -1", "line 1: bad number of seconds"},
+        {"tap nan 10", "line 1: tap takes X Y"},
+        {"drag 1 2 inf 4", "line 1: drag takes"},
+        {"pinch 512 384 -100 300", "line 1: pinch takes"},
     };
     for (const auto& [source, message] : cases) {
         std::string error;
         EXPECT_FALSE(Script::parse(source, error)) << source;
         EXPECT_EQ(error.rfind(message, 0), 0u) << source << " -> " << error;
     }
+}
+
+TEST(Script, ALongerScriptThanTheLimitIsRefusedWhole) {
+    std::string error;
+    std::string source(Script::kMaxBytes - 5, '#');
+    EXPECT_TRUE(Script::parse(source + "\nquit", error)) << error;
+    EXPECT_FALSE(Script::parse(source + "\nquit\n", error));
+    EXPECT_EQ(error, "longer than " + std::to_string(Script::kMaxBytes) + " bytes");
 }
 
 TEST(LaunchOptions, ParsesAndRefuses) {
@@ -100,7 +118,8 @@ TEST(LaunchOptions, ParsesAndRefuses) {
     EXPECT_EQ(o->seed, 7u);
 
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--fast"}, {"--screen", "big"}, {"--screen", "0x10"}, {"--frames"}, {"--frames", "-3"}}) {
+             {"--fast"}, {"--screen", "big"}, {"--screen", "0x10"}, {"--frames"}, {"--frames", "-3"},
+             {"--server", "ftp://127.0.0.1:8080/"}, {"--server", "127.0.0.1:8080"}, {"--server", "file:///tmp/"}}) {
         EXPECT_FALSE(LaunchOptions::parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }

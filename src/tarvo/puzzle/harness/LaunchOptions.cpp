@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/runtime/WebAddress.h"
+
 namespace tarvo::puzzle::harness {
 
 namespace {
@@ -82,6 +84,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             if (!value(o.deployPath)) return std::nullopt;
         } else if (a == "--server") {
             if (!value(o.serverUrl)) return std::nullopt;
+            if (!platform::runtime::isWebAddress(o.serverUrl)) {
+                error = "--server wants an http or https address, not '" + o.serverUrl + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

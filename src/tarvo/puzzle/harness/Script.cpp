@@ -10,9 +10,10 @@ namespace tarvo::puzzle::harness {
 
 namespace {
 
+// Finite numbers only: "nan" and "inf" would make a wait that never ends.
 bool toDouble(const std::string& s, double& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 bool toFrames(const std::string& s, int& out) {
@@ -42,6 +43,10 @@ std::string restAfter(const std::string& line, int words) {
 
 std::optional<Script> Script::parse(const std::string& source, std::string& error) {
     using Kind = ScriptCommand::Kind;
+    if (source.size() > kMaxBytes) {
+        error = "longer than " + std::to_string(kMaxBytes) + " bytes";
+        return std::nullopt;
+    }
     Script script;
     std::istringstream in(source);
     std::string raw;
@@ -89,6 +94,7 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
                 return fail(verb == "drag"    ? "drag takes X1 Y1 X2 Y2 [FRAMES]"
                             : verb == "pinch" ? "pinch takes CX CY D1 D2 [FRAMES]"
                                               : "pan takes CX CY DX DY [FRAMES]");
+            if (verb == "pinch" && (v[2] < 0 || v[3] < 0)) return fail("pinch takes CX CY D1 D2 [FRAMES]");
             c.x1 = v[0];
             c.y1 = v[1];
             c.x2 = v[2];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,13 @@ struct ScriptCommand {
 };
 
 struct Script {
+    // The longest script read: far beyond any run a test writes.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
     std::vector<ScriptCommand> commands;
 
-    // Fills `error` ("line N: ...") and returns nothing when a line is malformed.
+    // Fills `error` ("line N: ...") and returns nothing when a line is malformed (numbers
+    // that are not finite, negative times and counts included) or the source is too long.
     static std::optional<Script> parse(const std::string& source, std::string& error);
 };
 

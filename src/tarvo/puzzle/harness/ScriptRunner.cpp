@@ -183,8 +183,10 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         }
         case Kind::Screenshot: {
             const std::filesystem::path path(c.text);
-            if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-            if (!_engine.saveScreenshot(c.text)) fail(c, "cannot write screenshot " + c.text);
+            std::error_code ec;
+            if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+            if (ec) fail(c, "cannot make the folder of screenshot " + c.text + ": " + ec.message());
+            else if (!_engine.saveScreenshot(c.text)) fail(c, "cannot write screenshot " + c.text);
             return true;
         }
         case Kind::ExpectScreen:

@@ -158,8 +158,12 @@ void Config::dispatchChanged() {
 
 std::optional<SettingsVO> Config::readSettingsFile() {
     const auto path = platform::runtime::Directories::storageDirectory() / FileConstants::APP_SETTINGS;
-    auto text = Files::readText(path);
-    if (!text) return std::nullopt;
+    std::string error;
+    auto text = Files::readText(path, &error);
+    if (!text) {
+        if (!error.empty()) trace("Config :: readSettingsFile :: refused, taken as no settings: " + error);
+        return std::nullopt;
+    }
     auto o = Json::parse(*text);
     if (!o || !o->is_object()) {
         trace("Config :: readSettingsFile :: not a JSON object, taken as no settings: " + path.string());

@@ -1,19 +1,18 @@
 #include "tarvo/puzzle/model/DeploySettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Json.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 
 namespace tarvo::puzzle {
 
 namespace {
-void readText(const nlohmann::json& j, const char* key, std::string& out) {
+void readText(const platform::runtime::Json::Value& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_string()) out = it->get<std::string>();
 }
 
-void readTexts(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
+void readTexts(const platform::runtime::Json::Value& j, const char* key, std::vector<std::string>& out) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array()) return;
     std::vector<std::string> texts;
@@ -25,16 +24,18 @@ void readTexts(const nlohmann::json& j, const char* key, std::vector<std::string
 
 DeploySettings DeploySettings::load(const std::string& path, std::string& error) {
     DeploySettings s;
-    auto text = platform::runtime::Files::readText(path);
+    std::string reason;
+    auto text = platform::runtime::Files::readText(path, &reason);
     if (!text) {
-        error = "cannot read deployment settings " + path;
+        error = "cannot read deployment settings " + (reason.empty() ? path + ": no such file" : reason);
         return s;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
+    const auto parsed = platform::runtime::Json::parse(*text);
+    if (!parsed || !parsed->is_object()) {
         error = "deployment settings " + path + " are not a JSON object";
         return s;
     }
+    const auto& j = *parsed;
     readText(j, "analyticsPropertyId", s.analyticsPropertyId);
     readText(j, "analyticsCollectUrl", s.analyticsCollectUrl);
     readText(j, "appStoreId", s.appStoreId);

@@ -228,8 +228,12 @@ std::filesystem::path PuzzlePackService::cachePath() {
 
 std::optional<simdjson::dom::element> PuzzlePackService::readCache(simdjson::dom::parser& parser) {
     const auto path = cachePath();
-    auto text = Files::readText(path);
-    if (!text) return std::nullopt;
+    std::string error;
+    auto text = Files::readText(path, &error);
+    if (!text) {
+        if (!error.empty()) trace("PuzzlePackService :: readCache :: refused: " + error);
+        return std::nullopt;
+    }
     // Plain caches hold the server's address in every picture address; anything else
     // is taken for the older form, which only has its first block enciphered.
     std::optional<std::string> plain;

@@ -66,7 +66,9 @@ SavedGamesFolder::List SavedGamesFolder::written(const std::shared_ptr<SelectedP
 
 bool SavedGamesFolder::read(const std::filesystem::path& file, Entry& entry) {
     const std::string name = file.filename().string();
-    auto text = Files::readText(file);
+    std::string error;
+    auto text = Files::readText(file, &error);
+    if (!text && !error.empty()) trace("SavedGamesFolder :: read :: refused: " + error);
     auto parsed = text ? SaveFileReader::parse(*text) : std::nullopt;
     const Json::Value* item = parsed ? Json::object(parsed->object, "puzzleItemVO") : nullptr;
     if (!item || !Json::object(parsed->object, "stateVO")) {
