@@ -48,6 +48,7 @@ SampleServer::SampleServer(Options options)
     : _content(std::move(options.content)),
       _crossSell(std::make_unique<CrossSellStandIn>(CrossSellStandIn::Options{_content, options.crossSell})),
       _backend(std::make_unique<BackendStandIn>(std::move(options.backend))),
+      _social(std::make_unique<SocialStandIn>()),
       _server(std::make_unique<httplib::Server>()),
       _switches(options.switches) {
     // One request a connection and short reads: stopping never waits on an idle client.
@@ -61,6 +62,11 @@ SampleServer::SampleServer(Options options)
         *_server, [this](const httplib::Request& req) { return hostUrl(req); },
         [this](int milliseconds) { return pause(milliseconds); });
     _backend->addRoutes(*_server, [this](int milliseconds) { return pause(milliseconds); });
+    _social->addRoutes(*_server);
+    // A register is accepted only with a token the social network handed to that user.
+    _backend->setTokenVerifier([social = _social.get()](const std::string& facebookId, const std::string& token) {
+        return social->tokenBelongsTo(facebookId, token);
+    });
 
     if (options.port == 0)
         _port = _server->bind_to_any_port("127.0.0.1");
@@ -137,6 +143,7 @@ void SampleServer::addIndexRoutes() {
                          {"crossSellControl", base + "_control/crosssell"},
                          {"backend", base},
                          {"backendControl", base + "_control/backend"},
+                         {"socialNetwork", base + "graph/"},
                          {"switches", switches().toJson()}});
     });
 }

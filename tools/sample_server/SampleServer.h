@@ -10,6 +10,7 @@
 
 #include "CrossSellStandIn.h"
 #include "BackendStandIn.h"
+#include "SocialStandIn.h"
 #include "SampleSwitches.h"
 
 namespace httplib {
@@ -34,6 +35,8 @@ namespace sample_server {
 //                             (CrossSellStandIn), with its own switches on /_control/crosssell
 //   POST /account/..., /game/..., /challenge/...   the backend stand-in (BackendStandIn),
 //                             with its own switches on /_control/backend
+//   /graph/...                the social-network stand-in (SocialStandIn), whose tokens the
+//                             backend stand-in checks at register
 class SampleServer {
 public:
     struct Options {
@@ -63,6 +66,7 @@ public:
 
     CrossSellStandIn& crossSell() { return *_crossSell; }
     BackendStandIn& backend() { return *_backend; }
+    SocialStandIn& social() { return *_social; }
 
 private:
     using ContentHandler = std::function<void(const httplib::Request&, httplib::Response&, const SampleSwitches&)>;
@@ -83,6 +87,7 @@ private:
     std::filesystem::path _content;
     std::unique_ptr<CrossSellStandIn> _crossSell;
     std::unique_ptr<BackendStandIn> _backend;
+    std::unique_ptr<SocialStandIn> _social;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::atomic<bool> _stopping = false;

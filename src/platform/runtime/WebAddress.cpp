@@ -44,4 +44,9 @@ std::string percentEncode(std::string_view value) {
     return out;
 }
 
+std::string encodePathSegment(std::string_view value) {
+    if (value == "." || value == "..") return value.size() == 1 ? "%2E" : "%2E%2E";
+    return percentEncode(value);
+}
+
 }  // namespace platform::runtime

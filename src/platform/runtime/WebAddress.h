@@ -13,5 +13,8 @@ bool isWebAddress(std::string_view url);
 // digits and "-._~" becomes %XX (upper-case hex), so the value cannot end the query
 // value or start another.
 std::string percentEncode(std::string_view value);
+// `value` made one segment of a path: percent-encoded, and "." or ".." (which would move
+// up the path) with their dots encoded too.
+std::string encodePathSegment(std::string_view value);
 
 }  // namespace platform::runtime

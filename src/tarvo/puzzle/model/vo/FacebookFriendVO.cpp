@@ -1,5 +1,6 @@
 #include "tarvo/puzzle/model/vo/FacebookFriendVO.h"
 
+#include "platform/runtime/WebAddress.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
 
@@ -12,14 +13,16 @@ std::shared_ptr<FacebookFriendVO> FacebookFriendVO::facebookFriendForObject(cons
     auto friendVO = std::make_shared<FacebookFriendVO>();
     friendVO->name = JsonFieldUtil::text(*o, "name");
     friendVO->fid = JsonFieldUtil::text(*o, "fid");
-    friendVO->imageUrl = JsonFieldUtil::text(*o, "imageUrl");
+    // A peer wrote it: only a web address is taken.
+    friendVO->imageUrl = JsonFieldUtil::pictureAddress(*o, "imageUrl", "FacebookFriendVO");
     friendVO->installed = Json::boolean(*o, "installed").value_or(false);
     return friendVO;
 }
 
 void FacebookFriendVO::imageUrlForId(const std::string& id) {
     fid = id;
-    imageUrl = DeploySettings::current().facebookGraphUrl + id + "/picture";
+    // The id comes from the network: encoded, it stays one segment of the path.
+    imageUrl = DeploySettings::current().facebookGraphUrl + platform::runtime::encodePathSegment(id) + "/picture";
 }
 
 Json::Value FacebookFriendVO::toJSON() const {

@@ -1,5 +1,6 @@
 #include "tarvo/puzzle/model/vo/social/UserVO.h"
 
+#include "platform/runtime/WebAddress.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/utils/JsonFieldUtil.h"
 
@@ -9,7 +10,8 @@ using platform::runtime::Json;
 
 void UserVO::setFacebookId(std::string id) {
     _facebookId = std::move(id);
-    avatarUrl = DeploySettings::current().facebookGraphUrl + _facebookId + "/picture";
+    // The id comes from the network or a peer: encoded, it stays one segment of the path.
+    avatarUrl = DeploySettings::current().facebookGraphUrl + platform::runtime::encodePathSegment(_facebookId) + "/picture";
     bigImageUrl = avatarUrl + "?width=150";
 }
 
