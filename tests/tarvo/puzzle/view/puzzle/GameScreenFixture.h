@@ -96,7 +96,7 @@ protected:
         AppConstants::APP_HEIGHT = 768;
         Assets::getInstance().setContentScaleFactor(1);
         PuzzleDragLayer::currentScale = 1;
-        GoogleAnalyticsService::setClient(std::make_shared<LoggingAnalytics>(log));
+        installedAnalytics = GoogleAnalyticsService::install(std::make_shared<LoggingAnalytics>(log));
 
         loop = std::make_unique<platform::runtime::FrameLoop>(platform::runtime::FrameLoop::Mode::FixedStep);
         http = std::make_shared<platform::runtime::FakeHttpTransport>(loop->queue());
@@ -149,7 +149,7 @@ protected:
         root.reset();
         stage.reset();
         loop.reset();
-        GoogleAnalyticsService::setClient(nullptr);
+        installedAnalytics.restore();
         loaders.restore();
     }
 
@@ -274,6 +274,7 @@ protected:
     std::unique_ptr<platform::runtime::FrameLoop> loop;
     std::shared_ptr<platform::runtime::FakeHttpTransport> http;
     platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
     std::shared_ptr<platform::services::RecordingNativeAlert> alert =
         std::make_shared<platform::services::RecordingNativeAlert>();
     std::shared_ptr<platform::display::Stage> stage;

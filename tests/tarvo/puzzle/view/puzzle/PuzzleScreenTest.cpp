@@ -139,7 +139,7 @@ TEST_F(PuzzleScreenTest, CompletingAGameLogsItsStepsInOrderAndSavesTheFinalTimeL
         }
         std::function<void()>& check;
     };
-    GoogleAnalyticsService::setClient(std::make_shared<Probe>(log, check));
+    auto probe = GoogleAnalyticsService::install(std::make_shared<Probe>(log, check));
     const int before = puzzleModel->time;
     dragFromTrayToItsPlace(3);
     const int final = puzzleModel->time;
