@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/StageNativeAlert.h"
 #include "platform/sdl/TouchEvents.h"
+#include "platform/webkit/EmbeddedWebViewFactory.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
@@ -106,12 +107,21 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.juggler = game->_juggler.get();
     services.analytics = GoogleAnalyticsService::createClient(*http, DeploySettings::current());
     services.transport = http;
-    // Headless and scripted runs record what the page would show; a window opens it in the
-    // system browser (no embedded web view on this desktop yet).
-    if (options.headless || script)
+    // Headless and scripted runs record what the page would show; a window embeds it with
+    // WebKit, or opens it in the system browser where WebKit cannot start.
+    if (options.headless || script) {
         services.webViews = std::make_shared<platform::services::RecordingWebViewFactory>();
-    else
-        services.webViews = std::make_shared<platform::services::BrowserWebViewFactory>();
+    } else {
+        std::string why;
+        auto* window = static_cast<platform::sdl::SdlNativeStage&>(*game->_nativeStage).window();
+        if (auto webkit = platform::webkit::EmbeddedWebViewFactory::create(window, why)) {
+            game->_loop->addPoller([webkit] { webkit->pump(); });
+            services.webViews = std::move(webkit);
+        } else {
+            trace("DesktopGame :: create :: no embedded web view, pages open in the browser: " + why);
+            services.webViews = std::make_shared<platform::services::BrowserWebViewFactory>();
+        }
+    }
     game->_app = std::make_unique<PuzzleAppMain>(std::move(services));
     game->_app->setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
         game->_app->engine().stagePtr(), game->_loop->queue(),

@@ -1,0 +1,228 @@
+// Runs on an X screen of its own (on_virtual_screen.sh): a real game window, real pages
+// from a loopback server, and the screen's pixels read back.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+// After gtest: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/webkit/EmbeddedWebView.h"
+#include "platform/webkit/EmbeddedWebViewFactory.h"
+
+namespace platform::webkit {
+namespace {
+
+constexpr unsigned kGame = 0xCC2222, kPage = 0x22AA66;
+constexpr services::IWebView::ViewPort kViewPort{100, 50, 300, 200};
+const char* const kLink = "http://example.test/app";
+
+// The page fills its view with one colour; all of it is a link.
+const char* const kPageHtml =
+    "<html><body style='margin:0;background:#22aa66'>"
+    "<a href='http://example.test/app' style='display:block;height:100vh'></a></body></html>";
+// A page that tries to go elsewhere by itself, then tells the server it is still there.
+const char* const kScriptHtml =
+    "<html><body style='margin:0;background:#22aa66'><script>"
+    "location.href = '/elsewhere'; setTimeout(() => fetch('/stayed'), 300);"
+    "</script></body></html>";
+
+class EmbeddedWebViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        _window = SDL_CreateWindow("game", 60, 40, 640, 480, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
+        ASSERT_NE(_window, nullptr) << SDL_GetError();
+        // Its first surface makes the window anew, on top: before the page opens, as the
+        // game's renderer does.
+        frameOfTheGame();
+        std::string error;
+        _factory = EmbeddedWebViewFactory::create(_window, error);
+        ASSERT_NE(_factory, nullptr) << error;
+        _x = XOpenDisplay(nullptr);
+        ASSERT_NE(_x, nullptr);
+
+        _server.Get("/page", [this](const httplib::Request& req, httplib::Response& res) {
+            heard(req.path);
+            res.set_content(kPageHtml, "text/html");
+        });
+        _server.Get("/moved", [this](const httplib::Request& req, httplib::Response& res) {
+            heard(req.path);
+            res.set_redirect("/page");
+        });
+        _server.Get("/script", [this](const httplib::Request& req, httplib::Response& res) {
+            heard(req.path);
+            res.set_content(kScriptHtml, "text/html");
+        });
+        _server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            heard(req.path);
+            res.set_content("", "text/plain");
+        });
+        // One request a connection: stopping the server then waits for no idle one.
+        _server.set_keep_alive_max_count(1);
+        _port = _server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(_port, 0);
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+
+    void TearDown() override {
+        _view.reset();
+        _factory.reset();
+        if (_thread.joinable()) {
+            _server.stop();
+            _thread.join();
+        }
+        if (_x) XCloseDisplay(_x);
+        if (_window) SDL_DestroyWindow(_window);
+        SDL_Quit();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+
+    EmbeddedWebView& open(const std::string& path) {
+        _view = std::make_unique<EmbeddedWebView>(_factory);
+        _view->onPageNavigation = [this](const std::string& to) { _reported.push_back(to); };
+        _view->setViewPort(kViewPort);
+        _view->loadURL(url(path));
+        return *_view;
+    }
+
+    void frameOfTheGame() {
+        SDL_PumpEvents();
+        SDL_Surface* surface = SDL_GetWindowSurface(_window);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kGame >> 16, (kGame >> 8) & 0xFF, kGame & 0xFF));
+        SDL_UpdateWindowSurface(_window);
+    }
+    // One frame: the game's events and picture, then GTK's turn.
+    void frame() {
+        frameOfTheGame();
+        _factory->pump();
+    }
+
+    bool waitUntil(const std::function<bool()>& done, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            if (done()) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+
+    // The colour shown at (x, y) of the game window.
+    unsigned colourAt(int x, int y) {
+        int gx = 0, gy = 0;
+        SDL_GetWindowPosition(_window, &gx, &gy);
+        XImage* image = XGetImage(_x, DefaultRootWindow(_x), gx + x, gy + y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return 0;
+        const unsigned pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return pixel;
+    }
+    bool shows(unsigned colour, int x, int y) { return colourAt(x, y) == colour; }
+    // The middle of the page's rectangle.
+    static constexpr int kMidX = kViewPort.x + kViewPort.width / 2, kMidY = kViewPort.y + kViewPort.height / 2;
+
+    void heard(const std::string& path) {
+        std::lock_guard lock(_mutex);
+        _paths.push_back(path);
+    }
+    std::vector<std::string> paths() {
+        std::lock_guard lock(_mutex);
+        return _paths;
+    }
+    bool requested(const std::string& path) {
+        const auto all = paths();
+        return std::find(all.begin(), all.end(), path) != all.end();
+    }
+
+    SDL_Window* _window = nullptr;
+    std::shared_ptr<EmbeddedWebViewFactory> _factory;
+    std::unique_ptr<EmbeddedWebView> _view;
+    Display* _x = nullptr;
+    std::vector<std::string> _reported;
+
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::vector<std::string> _paths;
+};
+
+TEST_F(EmbeddedWebViewTest, ShowsThePageOverItsRectangleOfTheGameWindowUntilDisposed) {
+    // Its own load follows the server's redirect.
+    open("/moved");
+    ASSERT_TRUE(waitUntil([&] { return shows(kPage, kMidX, kMidY); })) << std::hex << colourAt(kMidX, kMidY);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/moved", "/page"}));
+    // Corners inside, and the game just outside.
+    EXPECT_TRUE(shows(kPage, kViewPort.x + 1, kViewPort.y + 1));
+    EXPECT_TRUE(shows(kPage, kViewPort.x + kViewPort.width - 2, kViewPort.y + kViewPort.height - 2));
+    EXPECT_TRUE(shows(kGame, kViewPort.x - 2, kMidY));
+    EXPECT_TRUE(shows(kGame, kMidX, kViewPort.y + kViewPort.height + 2));
+
+    _view->dispose();
+    EXPECT_EQ(_view->nativeWindow(), 0u);
+    EXPECT_TRUE(waitUntil([&] { return shows(kGame, kMidX, kMidY); })) << std::hex << colourAt(kMidX, kMidY);
+    EXPECT_TRUE(_reported.empty());
+}
+
+TEST_F(EmbeddedWebViewTest, ATappedLinkIsRefusedThereAndReported) {
+    open("/page");
+    ASSERT_TRUE(waitUntil([&] { return shows(kPage, kMidX, kMidY); }));
+    int gx = 0, gy = 0;
+    SDL_GetWindowPosition(_window, &gx, &gy);
+    XTestFakeMotionEvent(_x, -1, gx + kMidX, gy + kMidY, 0);
+    XTestFakeButtonEvent(_x, 1, True, 0);
+    XTestFakeButtonEvent(_x, 1, False, 0);
+    XFlush(_x);
+
+    ASSERT_TRUE(waitUntil([&] { return !_reported.empty(); }));
+    EXPECT_EQ(_reported, (std::vector<std::string>{kLink}));
+    // The page stays as it was.
+    waitUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(shows(kPage, kMidX, kMidY));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/page"}));
+}
+
+TEST_F(EmbeddedWebViewTest, ANavigationThePageStartsByItselfIsRefusedAndNotReported) {
+    open("/script");
+    ASSERT_TRUE(waitUntil([&] { return requested("/stayed"); }));
+    EXPECT_FALSE(requested("/elsewhere"));
+    EXPECT_TRUE(_reported.empty());
+    EXPECT_TRUE(shows(kPage, kMidX, kMidY));
+}
+
+TEST_F(EmbeddedWebViewTest, KeepsOverTheGameWindowWhenItMovesAndHidesWithIt) {
+    auto& view = open("/page");
+    ASSERT_TRUE(waitUntil([&] { return shows(kPage, kMidX, kMidY); }));
+
+    SDL_SetWindowPosition(_window, 300, 200);
+    auto placed = [&] {
+        int gx = 0, gy = 0, px = 0, py = 0;
+        Window child;
+        SDL_GetWindowPosition(_window, &gx, &gy);
+        XTranslateCoordinates(_x, view.nativeWindow(), DefaultRootWindow(_x), 0, 0, &px, &py, &child);
+        return gx == 300 && px == gx + kViewPort.x && py == gy + kViewPort.y;
+    };
+    ASSERT_TRUE(waitUntil(placed));
+    EXPECT_TRUE(waitUntil([&] { return shows(kPage, kMidX, kMidY); }));
+
+    SDL_HideWindow(_window);
+    auto unmapped = [&] {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(_x, view.nativeWindow(), &attributes) && attributes.map_state == IsUnmapped;
+    };
+    EXPECT_TRUE(waitUntil(unmapped));
+    SDL_ShowWindow(_window);
+    EXPECT_TRUE(waitUntil([&] { return !unmapped() && shows(kPage, kMidX, kMidY); }));
+}
+
+}  // namespace
+}  // namespace platform::webkit
