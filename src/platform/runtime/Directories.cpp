@@ -1,6 +1,5 @@
 #include "platform/runtime/Directories.h"
 
-#include <optional>
 #include <string>
 
 namespace platform::runtime {
@@ -24,5 +23,10 @@ std::filesystem::path Directories::storageDirectory() {
 }
 
 void Directories::setStorageDirectory(const std::filesystem::path& path) { storagePath = path; }
+
+wiring::ScopedInstall<std::optional<std::filesystem::path>> Directories::installStorageDirectory(
+    std::filesystem::path path) {
+    return {storagePath, std::move(path)};
+}
 
 }  // namespace platform::runtime

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "platform/wiring/ScopedInstall.h"
 
 namespace platform::runtime {
 
@@ -17,6 +20,9 @@ public:
     // folder for the app unless --storage names one), else "storage" in the working folder.
     static std::filesystem::path storageDirectory();
     static void setStorageDirectory(const std::filesystem::path& path);
+    // Makes `path` the storage folder for as long as the handle lives: an app's own folder.
+    static wiring::ScopedInstall<std::optional<std::filesystem::path>> installStorageDirectory(
+        std::filesystem::path path);
 };
 
 }  // namespace platform::runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 namespace platform::display {
@@ -43,6 +44,8 @@ struct AppServices {
     std::shared_ptr<platform::services::WebViewFactory> webViews;
     // The device's hardware addresses for the backend's device id; the machine's own when none.
     std::shared_ptr<platform::runtime::NetworkInterfaces> networkInterfaces;
+    // The app's storage folder while it lives; empty: the process's.
+    std::filesystem::path storageDirectory;
 };
 
 }  // namespace tarvo::puzzle

@@ -2,6 +2,7 @@
 
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Directories.h"
 #include "platform/runtime/Scheduler.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
@@ -19,6 +20,8 @@ PuzzleAppMain::PuzzleAppMain(AppServices services)
       _loaders(ImageLoaderRequest::install({_services.transport, _services.mainQueue})),
       _juggler(platform::motion::Juggler::installMain(*_services.juggler)),
       _analytics(GoogleAnalyticsService::install(_services.analytics)) {
+    if (!_services.storageDirectory.empty())
+        _storage = platform::runtime::Directories::installStorageDirectory(_services.storageDirectory);
     Assets::getInstance().setMainQueue(_services.mainQueue);
     platform::display::NativeStage& nativeStage = *_services.nativeStage;
     platform::runtime::Application& application = *_services.application;

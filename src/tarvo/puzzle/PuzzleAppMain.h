@@ -43,9 +43,10 @@ private:
     // The picture loaders, made by views without injection, load through this app's
     // transport and queue while it lives.
     platform::wiring::ScopedInstall<ImageLoaderRequest::Services> _loaders;
-    // So are the tweens of views and the analytics of the screens.
+    // So are the tweens of views, the analytics of the screens and the files of the models.
     platform::wiring::ScopedInstall<platform::motion::Juggler*> _juggler;
     platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> _analytics;
+    platform::wiring::ScopedInstall<std::optional<std::filesystem::path>> _storage;
     std::unique_ptr<PuzzleAppStartup> _splash;
     std::unique_ptr<platform::display::Engine> _engine;
     platform::wiring::ConnectionSet _connections;

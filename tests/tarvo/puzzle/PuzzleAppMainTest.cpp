@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Directories.h"
 #include "platform/runtime/FakeHttpTransport.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/sdl/SdlNativeStage.h"
@@ -70,7 +71,7 @@ TEST(PuzzleAppMain, DeactivationHoldsTweensAndDelayedCallsUntilTheAppIsActiveAga
 
 // An app with a screen, a loop, a juggler, a transport and an analytics client of its own.
 struct OwnApp {
-    OwnApp() {
+    explicit OwnApp(std::filesystem::path storage) {
         std::string error;
         native = platform::sdl::SdlNativeStage::create({1024, 768, true, "app"}, error);
         if (!native) throw std::runtime_error(error);
@@ -82,6 +83,7 @@ struct OwnApp {
         services.juggler = &juggler;
         services.transport = http;
         services.analytics = analytics;
+        services.storageDirectory = std::move(storage);
         app = std::make_unique<PuzzleAppMain>(std::move(services));
     }
     ~OwnApp() {
@@ -103,14 +105,18 @@ struct OwnApp {
 };
 
 TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
-    auto first = std::make_unique<OwnApp>();
+    testutil::TempFolder folder;
+    const auto processStorage = platform::runtime::Directories::storageDirectory();
+    auto first = std::make_unique<OwnApp>(folder / "first");
     auto x = std::make_shared<double>(0);
     platform::motion::Juggler::main().tween(x, 1.0).to([x] { return *x; }, [x](double v) { *x = v; }, 60);
     first->application.setActive(false);
     auto firstLoad = first->load();
     {
-        OwnApp second;
-        // The views of the second app animate, load and report through its own services.
+        OwnApp second(folder / "second");
+        // The views of the second app animate, load and report through its own services,
+        // and its models keep their files in its own folder.
+        EXPECT_EQ(platform::runtime::Directories::storageDirectory(), folder / "second");
         EXPECT_EQ(&platform::motion::Juggler::main(), &second.juggler);
         EXPECT_FALSE(second.juggler.containsTweens(x.get()));
         EXPECT_TRUE(first->juggler.paused());
@@ -129,6 +135,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     }
     // The first app's own again once the second is gone.
     EXPECT_EQ(&platform::motion::Juggler::main(), &first->juggler);
+    EXPECT_EQ(platform::runtime::Directories::storageDirectory(), folder / "first");
     EXPECT_TRUE(first->juggler.containsTweens(x.get()));
     GoogleAnalyticsService::TrackEvent("First", "Start");
     EXPECT_EQ(first->analytics->hits().size(), 1u);
@@ -136,7 +143,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     first.reset();
 
     // Nothing of either is left for code outside an app.
-    EXPECT_NE(&platform::motion::Juggler::main(), nullptr);
+    EXPECT_EQ(platform::runtime::Directories::storageDirectory(), processStorage);
     EXPECT_FALSE(platform::motion::Juggler::main().containsTweens(x.get()));
     EXPECT_FALSE(GoogleAnalyticsService::isSupported());
     EXPECT_THROW(ImageLoaderRequest::load("http://127.0.0.1:9/p.png", {}), std::logic_error);

@@ -13,7 +13,6 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/CurlHttpTransport.h"
 #include "platform/runtime/DeviceInfo.h"
-#include "platform/runtime/Directories.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/services/BrowserWebView.h"
@@ -62,10 +61,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (!options.storageDir.empty())
-        platform::runtime::Directories::setStorageDirectory(options.storageDir);
-    else if (auto folder = platform::sdl::SdlSystem::preferenceFolder())
-        platform::runtime::Directories::setStorageDirectory(*folder);
+    std::filesystem::path storage = options.storageDir;
+    if (storage.empty()) storage = platform::sdl::SdlSystem::preferenceFolder().value_or("");
     if (auto locale = platform::sdl::SdlSystem::preferredLocale())
         platform::runtime::DeviceInfo::setSystemLanguage(locale->c_str());
     if (!options.locale.empty()) platform::runtime::DeviceInfo::setLanguageCode(options.locale);
@@ -105,6 +102,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.mainQueue = &game->_loop->queue();
     services.scheduler = &game->_loop->scheduler();
     services.juggler = game->_juggler.get();
+    services.storageDirectory = storage;
     services.analytics = GoogleAnalyticsService::createClient(*http, DeploySettings::current());
     services.transport = http;
     // Headless and scripted runs record what the page would show; a window embeds it with
