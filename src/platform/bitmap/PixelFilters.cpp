@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -13,209 +13,308 @@ namespace {
 constexpr int kTile = 8;
 
 // Box weights doubled to stay whole: a box of 2 is 1, 2, 1; of 3 is 2, 2, 2.
-std::vector<std::int64_t> boxWeights(int blur) {
-    blur = std::max(1, blur);
+std::vector<std::int32_t> boxWeights(int blur) {
+    blur = std::clamp(blur, 1, 64);
     const int radius = blur / 2;
-    std::vector<std::int64_t> w(static_cast<std::size_t>(2 * radius + 1), 2);
+    std::vector<std::int32_t> w(static_cast<std::size_t>(2 * radius + 1), 2);
     if (blur % 2 == 0) w.front() = w.back() = 1;
     return w;
 }
 
-// The alpha plane blurred, in whole numbers so that a pixel deep inside the shape reads
-// exactly 1 however the blocks are cut, then read in 0..1.
+// The bitmap's alpha blurred over the bitmap and a margin around it, in whole numbers so
+// that a pixel deep inside the shape reads exactly the full sum (the value 1) and one far
+// outside exactly 0. Sums stay below 2^31: 255 x (2 x 64)^(2 x 3).
 class BlurredAlpha {
 public:
-    BlurredAlpha(int blurX, int blurY, int quality) : _wx(boxWeights(blurX)), _wy(boxWeights(blurY)) {
-        _passes = std::max(1, quality);
-        _rx = static_cast<int>(_wx.size() / 2) * _passes;
-        _ry = static_cast<int>(_wy.size() / 2) * _passes;
+    BlurredAlpha(const std::vector<std::uint8_t>& alpha, int width, int height, int blurX, int blurY, int quality,
+                 int margin) {
+        const auto wx = boxWeights(blurX), wy = boxWeights(blurY);
+        const int passes = std::clamp(quality, 1, 3);
+        const int rx = static_cast<int>(wx.size() / 2) * passes, ry = static_cast<int>(wy.size() / 2) * passes;
+        double norm = 255;
         std::int64_t sx = 0, sy = 0;
-        for (auto v : _wx) sx += v;
-        for (auto v : _wy) sy += v;
-        _norm = 255.0;
-        for (int i = 0; i < _passes; ++i) _norm *= static_cast<double>(sx) * static_cast<double>(sy);
-    }
-    int reachX() const { return _rx; }
-    int reachY() const { return _ry; }
-
-    // Blurs [x0, x0 + w) x [y0, y0 + h) of the alpha plane (0 outside it).
-    void compute(const std::vector<std::uint8_t>& alpha, int width, int height, int x0, int y0, int w, int h) {
-        _x0 = x0;
-        _y0 = y0;
-        _w = w;
-        _h = h;
-        int bw = w + 2 * _rx, bh = h + 2 * _ry;
-        _a.assign(static_cast<std::size_t>(bw) * bh, 0);
-        for (int y = 0; y < bh; ++y) {
-            const int sy = y0 - _ry + y;
-            if (sy < 0 || sy >= height) continue;
-            for (int x = 0; x < bw; ++x) {
-                const int sx = x0 - _rx + x;
-                if (sx >= 0 && sx < width) _a[static_cast<std::size_t>(y) * bw + x] = alpha[static_cast<std::size_t>(sy) * width + sx];
-            }
+        for (auto v : wx) sx += v;
+        for (auto v : wy) sy += v;
+        for (int i = 0; i < passes; ++i) norm *= static_cast<double>(sx * sy);
+        _scale = static_cast<float>(1.0 / norm);
+        _margin = margin;
+        _w = width + 2 * margin;
+        _h = height + 2 * margin;
+        // The alpha with room for the blur's reach around the output.
+        int bw = _w + 2 * rx, bh = _h + 2 * ry;
+        std::vector<std::int32_t> a(static_cast<std::size_t>(bw) * bh, 0), b;
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* in = &alpha[static_cast<std::size_t>(y) * width];
+            std::int32_t* out = &a[static_cast<std::size_t>(y + margin + ry) * bw + margin + rx];
+            for (int x = 0; x < width; ++x) out[x] = in[x];
         }
-        const int kx = static_cast<int>(_wx.size()), ky = static_cast<int>(_wy.size());
-        for (int pass = 0; pass < _passes; ++pass) {
+        const int kx = static_cast<int>(wx.size()), ky = static_cast<int>(wy.size());
+        for (int pass = 0; pass < passes; ++pass) {
             const int nw = bw - (kx - 1);
-            _b.assign(static_cast<std::size_t>(nw) * bh, 0);
+            b.assign(static_cast<std::size_t>(nw) * bh, 0);
             for (int y = 0; y < bh; ++y) {
-                const std::int64_t* in = &_a[static_cast<std::size_t>(y) * bw];
-                std::int64_t* out = &_b[static_cast<std::size_t>(y) * nw];
-                for (int x = 0; x < nw; ++x) {
-                    std::int64_t s = 0;
-                    for (int k = 0; k < kx; ++k) s += in[x + k] * _wx[k];
-                    out[x] = s;
+                const std::int32_t* in = &a[static_cast<std::size_t>(y) * bw];
+                std::int32_t* out = &b[static_cast<std::size_t>(y) * nw];
+                for (int k = 0; k < kx; ++k) {
+                    const std::int32_t weight = wx[static_cast<std::size_t>(k)];
+                    for (int x = 0; x < nw; ++x) out[x] += in[x + k] * weight;
                 }
             }
-            _a.swap(_b);
+            a.swap(b);
             bw = nw;
         }
-        for (int pass = 0; pass < _passes; ++pass) {
+        for (int pass = 0; pass < passes; ++pass) {
             const int nh = bh - (ky - 1);
-            _b.assign(static_cast<std::size_t>(bw) * nh, 0);
-            for (int y = 0; y < nh; ++y)
+            b.assign(static_cast<std::size_t>(bw) * nh, 0);
+            for (int y = 0; y < nh; ++y) {
+                std::int32_t* out = &b[static_cast<std::size_t>(y) * bw];
                 for (int k = 0; k < ky; ++k) {
-                    const std::int64_t* in = &_a[static_cast<std::size_t>(y + k) * bw];
-                    std::int64_t* out = &_b[static_cast<std::size_t>(y) * bw];
-                    for (int x = 0; x < bw; ++x) out[x] += in[x] * _wy[k];
+                    const std::int32_t* in = &a[static_cast<std::size_t>(y + k) * bw];
+                    const std::int32_t weight = wy[static_cast<std::size_t>(k)];
+                    for (int x = 0; x < bw; ++x) out[x] += in[x] * weight;
                 }
-            _a.swap(_b);
+            }
+            a.swap(b);
             bh = nh;
         }
+        // Whole sums below 2^24 are exact as floats, so equal sums stay equal.
+        _values.resize(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) _values[i] = static_cast<float>(a[i]);
     }
 
-    // At a whole pixel of the computed block.
-    double at(int x, int y) const {
-        return static_cast<double>(_a[static_cast<std::size_t>(y - _y0) * _w + (x - _x0)]) / _norm;
+    // A reader at a fixed offset from the pixel: the whole part and the bilinear weights.
+    struct Tap {
+        int ox, oy;
+        float fx, fy;
+    };
+    static Tap tap(double dx, double dy) {
+        const double fx = std::floor(dx), fy = std::floor(dy);
+        return {static_cast<int>(fx), static_cast<int>(fy), static_cast<float>(dx - fx), static_cast<float>(dy - fy)};
     }
-    // Bilinear between pixels; equal neighbours give their value exactly.
-    double sample(double x, double y) const {
-        const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-        const double fx = x - ix, fy = y - iy;
-        const double top = lerp(at(ix, iy), at(ix + 1, iy), fx);
-        const double bottom = lerp(at(ix, iy + 1), at(ix + 1, iy + 1), fx);
-        return lerp(top, bottom, fy);
+    // The blurred alpha (0..1) at `count` pixels of a row from (x, y) of the bitmap, moved
+    // by the tap; equal neighbours give their value exactly.
+    void row(int x, int y, int count, const Tap& t, float* out) const {
+        const float* p =
+            &_values[static_cast<std::size_t>(y + t.oy + _margin) * _w + static_cast<std::size_t>(x + t.ox + _margin)];
+        const float* q = p + _w;
+        for (int i = 0; i < count; ++i) {
+            const float top = p[i] + (p[i + 1] - p[i]) * t.fx, bottom = q[i] + (q[i + 1] - q[i]) * t.fx;
+            out[i] = (top + (bottom - top) * t.fy) * _scale;
+        }
     }
 
 private:
-    static double lerp(double a, double b, double t) { return a == b ? a : a + (b - a) * t; }
-
-    std::vector<std::int64_t> _wx, _wy;
-    int _passes = 1, _rx = 0, _ry = 0;
-    double _norm = 1;
-    int _x0 = 0, _y0 = 0, _w = 0, _h = 0;
-    std::vector<std::int64_t> _a, _b;
+    int _margin = 0, _w = 0, _h = 0;
+    float _scale = 1;
+    std::vector<float> _values;
 };
 
-std::uint8_t channel(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint32_t channel(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-struct Offset {
+struct Direction {
     double dx, dy;
-    int margin;  // whole pixels that a sample at +-(dx, dy), with its bilinear neighbour, may reach
+};
+Direction direction(double distance, double angleDegrees) {
+    const double a = angleDegrees * std::numbers::pi / 180.0;
+    return {distance * std::cos(a), distance * std::sin(a)};
+}
+
+// The per-pixel rules of the two filters, ready for one walk over the bitmap.
+struct Bevel {
+    BlurredAlpha::Tap towards, away;
+    float strength, highlightAlpha, shadowAlpha;
+    float hr, hg, hb, sr, sg, sb;
+
+    Bevel(const BevelFilter& f) {
+        const Direction d = direction(f.distance, f.angleDegrees);
+        towards = BlurredAlpha::tap(d.dx, d.dy);
+        away = BlurredAlpha::tap(-d.dx, -d.dy);
+        strength = static_cast<float>(f.strength);
+        highlightAlpha = static_cast<float>(f.highlightAlpha);
+        shadowAlpha = static_cast<float>(f.shadowAlpha);
+        hr = static_cast<float>(f.highlightColor >> 16 & 0xFF);
+        hg = static_cast<float>(f.highlightColor >> 8 & 0xFF);
+        hb = static_cast<float>(f.highlightColor & 0xFF);
+        sr = static_cast<float>(f.shadowColor >> 16 & 0xFF);
+        sg = static_cast<float>(f.shadowColor >> 8 & 0xFF);
+        sb = static_cast<float>(f.shadowColor & 0xFF);
+    }
+    // `ahead` and `behind`: the blurred alpha at the pixel moved along the angle and against it.
+    void apply(std::uint32_t& px, float ahead, float behind) const {
+        const std::uint32_t a8 = px >> 24;
+        if (a8 == 0) return;
+        // Towards the light the blurred shape fades first.
+        const float d = ahead - behind;
+        if (d == 0) return;
+        const float amount = std::min(std::abs(d) * strength, 1.0f) * (d > 0 ? highlightAlpha : shadowAlpha);
+        if (amount <= 0) return;
+        const float alpha = static_cast<float>(a8) / 255.0f;
+        const float tr = (d > 0 ? hr : sr) * alpha, tg = (d > 0 ? hg : sg) * alpha, tb = (d > 0 ? hb : sb) * alpha;
+        const float r = static_cast<float>(px >> 16 & 0xFF), g = static_cast<float>(px >> 8 & 0xFF),
+                    b = static_cast<float>(px & 0xFF);
+        px = (a8 << 24) | channel(r + (tr - r) * amount) << 16 | channel(g + (tg - g) * amount) << 8 |
+             channel(b + (tb - b) * amount);
+    }
+    // Changes only pixels of the shape near pixels that are not.
+    static bool wanted(std::uint8_t, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t) { return hi > 0 && nearLo < 255; }
 };
 
-Offset offsetOf(double distance, double angleDegrees) {
-    const double a = angleDegrees * std::numbers::pi / 180.0;
-    return {distance * std::cos(a), distance * std::sin(a), static_cast<int>(std::ceil(std::abs(distance))) + 1};
-}
+struct Shadow {
+    BlurredAlpha::Tap from;
+    float strength, alpha, cr, cg, cb;
 
-// Walks the blocks of the bitmap that the extent asks for and that `wanted` accepts from
-// the alpha range of the block and of its neighbourhood, handing each with its blurred
-// alpha to `visit`.
-template <class Wanted, class Visit>
-void forEachBlock(std::uint8_t* argb, int width, int height, int stride, FilterExtent extent, BlurredAlpha& blur,
-                  const Offset& offset, Wanted wanted, Visit visit) {
-    if (!argb || width <= 0 || height <= 0) return;
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < width; ++x) alpha[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+    Shadow(const DropShadowFilter& f) {
+        const Direction d = direction(f.distance, f.angleDegrees);
+        from = BlurredAlpha::tap(-d.dx, -d.dy);
+        strength = static_cast<float>(f.strength);
+        alpha = static_cast<float>(f.alpha);
+        cr = static_cast<float>(f.color >> 16 & 0xFF);
+        cg = static_cast<float>(f.color >> 8 & 0xFF);
+        cb = static_cast<float>(f.color & 0xFF);
     }
-    const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
-    std::vector<std::uint8_t> lo(static_cast<std::size_t>(columns) * rows, 255), hi(lo.size(), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::size_t t = static_cast<std::size_t>(y / kTile) * columns + x / kTile;
-            const std::uint8_t a = alpha[static_cast<std::size_t>(y) * width + x];
-            lo[t] = std::min(lo[t], a);
-            hi[t] = std::max(hi[t], a);
+    // `source`: the blurred alpha at the pixel moved against the angle.
+    void apply(std::uint32_t& px, float source) const {
+        const std::uint32_t a8 = px >> 24;
+        if (a8 == 255 || source == 0) return;
+        const float shadow = std::clamp(source * strength, 0.0f, 1.0f) * alpha;
+        if (shadow <= 0) return;
+        const float behind = shadow * (1.0f - static_cast<float>(a8) / 255.0f);
+        const float r = static_cast<float>(px >> 16 & 0xFF), g = static_cast<float>(px >> 8 & 0xFF),
+                    b = static_cast<float>(px & 0xFF);
+        px = channel(static_cast<float>(a8) + 255.0f * behind) << 24 | channel(r + cr * behind) << 16 |
+             channel(g + cg * behind) << 8 | channel(b + cb * behind);
+    }
+    // Changes only pixels that are not opaque near pixels that are not clear.
+    static bool wanted(std::uint8_t lo, std::uint8_t, std::uint8_t, std::uint8_t nearHi) { return lo < 255 && nearHi > 0; }
+};
+
+int reachOf(double distance) { return static_cast<int>(std::ceil(std::abs(distance))) + 1; }
+
+// The alpha plane, and its blocks with the range of alpha in each.
+struct Blocks {
+    int width, height, columns, rows;
+    std::vector<std::uint8_t> alpha, lo, hi;
+
+    Blocks(const std::uint8_t* argb, int w, int h, int stride)
+        : width(w), height(h), columns((w + kTile - 1) / kTile), rows((h + kTile - 1) / kTile) {
+        alpha.resize(static_cast<std::size_t>(w) * h);
+        lo.assign(static_cast<std::size_t>(columns) * rows, 255);
+        hi.assign(lo.size(), 0);
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
+            std::uint8_t* out = &alpha[static_cast<std::size_t>(y) * w];
+            std::uint8_t* tl = &lo[static_cast<std::size_t>(y / kTile) * columns];
+            std::uint8_t* th = &hi[static_cast<std::size_t>(y / kTile) * columns];
+            for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
+            for (int t = 0, x = 0; t < columns; ++t) {
+                std::uint8_t l = tl[t], hgh = th[t];
+                for (const int end = std::min(w, x + kTile); x < end; ++x) {
+                    l = std::min(l, out[x]);
+                    hgh = std::max(hgh, out[x]);
+                }
+                tl[t] = l;
+                th[t] = hgh;
+            }
         }
-    // Outside the bitmap the alpha is 0: a block at its edge sees that in its neighbourhood.
-    const int reach = offset.margin + std::max(blur.reachX(), blur.reachY());
-    const int around = (reach + kTile - 1) / kTile;
-    const int margin = offset.margin;
-    for (int ty = 0; ty < rows; ++ty)
-        for (int tx = 0; tx < columns; ++tx) {
-            const std::size_t t = static_cast<std::size_t>(ty) * columns + tx;
-            if (extent == FilterExtent::Rim) {
-                std::uint8_t nearLo = 255, nearHi = 0;
-                for (int ny = ty - around; ny <= ty + around; ++ny)
-                    for (int nx = tx - around; nx <= tx + around; ++nx) {
-                        if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) {
-                            nearLo = 0;
-                            continue;
+    }
+
+    // Each block the extent asks for and some rule wants, from the alpha range of the
+    // block and of the blocks within `reach` pixels (outside the bitmap the alpha is 0).
+    template <class Wanted, class Visit>
+    void walk(std::uint8_t* argb, int stride, FilterExtent extent, int reach, Wanted wanted, Visit visit) const {
+        const int around = (reach + kTile - 1) / kTile;
+        for (int ty = 0; ty < rows; ++ty)
+            for (int tx = 0; tx < columns; ++tx) {
+                const std::size_t t = static_cast<std::size_t>(ty) * columns + tx;
+                if (extent == FilterExtent::Rim) {
+                    std::uint8_t nearLo = 255, nearHi = 0;
+                    for (int ny = ty - around; ny <= ty + around; ++ny)
+                        for (int nx = tx - around; nx <= tx + around; ++nx) {
+                            if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) {
+                                nearLo = 0;
+                                continue;
+                            }
+                            const std::size_t n = static_cast<std::size_t>(ny) * columns + nx;
+                            nearLo = std::min(nearLo, lo[n]);
+                            nearHi = std::max(nearHi, hi[n]);
                         }
-                        const std::size_t n = static_cast<std::size_t>(ny) * columns + nx;
-                        nearLo = std::min(nearLo, lo[n]);
-                        nearHi = std::max(nearHi, hi[n]);
-                    }
-                if (!wanted(lo[t], hi[t], nearLo, nearHi)) continue;
+                    if (!wanted(lo[t], hi[t], nearLo, nearHi)) continue;
+                }
+                const int x0 = tx * kTile, y0 = ty * kTile;
+                const int x1 = std::min(width, x0 + kTile), y1 = std::min(height, y0 + kTile);
+                for (int y = y0; y < y1; ++y)
+                    visit(reinterpret_cast<std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride), x0, y, x1 - x0);
             }
-            const int x0 = tx * kTile, y0 = ty * kTile;
-            const int w = std::min(kTile, width - x0), h = std::min(kTile, height - y0);
-            blur.compute(alpha, width, height, x0 - margin, y0 - margin, w + 2 * margin, h + 2 * margin);
-            for (int y = y0; y < y0 + h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
-                for (int x = x0; x < x0 + w; ++x) visit(row[x], x, y);
-            }
-        }
-}
+    }
+};
 
 }  // namespace
 
 void applyBevel(std::uint8_t* argb, int width, int height, int stride, const BevelFilter& f, FilterExtent extent) {
-    BlurredAlpha blur(f.blurX, f.blurY, f.quality);
-    const Offset o = offsetOf(f.distance, f.angleDegrees);
-    const double hr = (f.highlightColor >> 16 & 0xFF), hg = (f.highlightColor >> 8 & 0xFF), hb = (f.highlightColor & 0xFF);
-    const double sr = (f.shadowColor >> 16 & 0xFF), sg = (f.shadowColor >> 8 & 0xFF), sb = (f.shadowColor & 0xFF);
-    forEachBlock(
-        argb, width, height, stride, extent, blur, o,
-        // Changes only pixels of the shape near pixels that are not.
-        [](std::uint8_t, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t) { return hi > 0 && nearLo < 255; },
-        [&](std::uint32_t& px, int x, int y) {
-            const std::uint32_t a8 = px >> 24;
-            if (a8 == 0) return;
-            // Towards the light the blurred shape fades first.
-            const double d = blur.sample(x + o.dx, y + o.dy) - blur.sample(x - o.dx, y - o.dy);
-            if (d == 0) return;
-            const double amount = std::clamp(std::abs(d) * f.strength, 0.0, 1.0) * (d > 0 ? f.highlightAlpha : f.shadowAlpha);
-            if (amount <= 0) return;
-            const double alpha = a8 / 255.0;
-            const double tr = (d > 0 ? hr : sr) * alpha, tg = (d > 0 ? hg : sg) * alpha, tb = (d > 0 ? hb : sb) * alpha;
-            const double r = px >> 16 & 0xFF, g = px >> 8 & 0xFF, b = px & 0xFF;
-            px = (a8 << 24) | (std::uint32_t{channel(r + (tr - r) * amount)} << 16) |
-                 (std::uint32_t{channel(g + (tg - g) * amount)} << 8) | channel(b + (tb - b) * amount);
-        });
+    if (!argb || width <= 0 || height <= 0) return;
+    const Blocks blocks(argb, width, height, stride);
+    const int margin = reachOf(f.distance);
+    const BlurredAlpha blur(blocks.alpha, width, height, f.blurX, f.blurY, f.quality, margin);
+    const Bevel bevel(f);
+    blocks.walk(argb, stride, extent, margin + std::max(f.blurX, f.blurY) * std::clamp(f.quality, 1, 3), Bevel::wanted,
+                [&](std::uint32_t* row, int x0, int y, int count) {
+                    float ahead[kTile], behind[kTile];
+                    blur.row(x0, y, count, bevel.towards, ahead);
+                    blur.row(x0, y, count, bevel.away, behind);
+                    for (int i = 0; i < count; ++i) bevel.apply(row[x0 + i], ahead[i], behind[i]);
+                });
 }
 
 void applyDropShadow(std::uint8_t* argb, int width, int height, int stride, const DropShadowFilter& f,
                      FilterExtent extent) {
-    BlurredAlpha blur(f.blurX, f.blurY, f.quality);
-    const Offset o = offsetOf(f.distance, f.angleDegrees);
-    const double cr = (f.color >> 16 & 0xFF), cg = (f.color >> 8 & 0xFF), cb = (f.color & 0xFF);
-    forEachBlock(
-        argb, width, height, stride, extent, blur, o,
-        // Changes only pixels that are not opaque near pixels that are not clear.
-        [](std::uint8_t lo, std::uint8_t, std::uint8_t, std::uint8_t nearHi) { return lo < 255 && nearHi > 0; },
-        [&](std::uint32_t& px, int x, int y) {
-            const std::uint32_t a8 = px >> 24;
-            if (a8 == 255) return;
-            const double shadow = std::clamp(blur.sample(x - o.dx, y - o.dy) * f.strength, 0.0, 1.0) * f.alpha;
-            if (shadow <= 0) return;
-            const double behind = shadow * (1.0 - a8 / 255.0);
-            const double r = px >> 16 & 0xFF, g = px >> 8 & 0xFF, b = px & 0xFF;
-            px = (std::uint32_t{channel(a8 + 255.0 * behind)} << 24) | (std::uint32_t{channel(r + cr * behind)} << 16) |
-                 (std::uint32_t{channel(g + cg * behind)} << 8) | channel(b + cb * behind);
+    if (!argb || width <= 0 || height <= 0) return;
+    const Blocks blocks(argb, width, height, stride);
+    const int margin = reachOf(f.distance);
+    const BlurredAlpha blur(blocks.alpha, width, height, f.blurX, f.blurY, f.quality, margin);
+    const Shadow shadow(f);
+    blocks.walk(argb, stride, extent, margin + std::max(f.blurX, f.blurY) * std::clamp(f.quality, 1, 3), Shadow::wanted,
+                [&](std::uint32_t* row, int x0, int y, int count) {
+                    float source[kTile];
+                    blur.row(x0, y, count, shadow.from, source);
+                    for (int i = 0; i < count; ++i) shadow.apply(row[x0 + i], source[i]);
+                });
+}
+
+void applyBevelAndDropShadow(std::uint8_t* argb, int width, int height, int stride, const BevelFilter& bevelFilter,
+                             const DropShadowFilter& shadowFilter, FilterExtent extent) {
+    const bool sameBlur = bevelFilter.blurX == shadowFilter.blurX && bevelFilter.blurY == shadowFilter.blurY &&
+                          std::clamp(bevelFilter.quality, 1, 3) == std::clamp(shadowFilter.quality, 1, 3);
+    if (!sameBlur) {
+        applyBevel(argb, width, height, stride, bevelFilter, extent);
+        applyDropShadow(argb, width, height, stride, shadowFilter, extent);
+        return;
+    }
+    if (!argb || width <= 0 || height <= 0) return;
+    // The bevel keeps alpha, and the shadow reads nothing but alpha and its own pixel:
+    // both in one walk over one blur leave what one filter after the other would.
+    const Blocks blocks(argb, width, height, stride);
+    const int margin = std::max(reachOf(bevelFilter.distance), reachOf(shadowFilter.distance));
+    const BlurredAlpha blur(blocks.alpha, width, height, bevelFilter.blurX, bevelFilter.blurY, bevelFilter.quality, margin);
+    const Bevel bevel(bevelFilter);
+    const Shadow shadow(shadowFilter);
+    const int reach = margin + std::max(bevelFilter.blurX, bevelFilter.blurY) * std::clamp(bevelFilter.quality, 1, 3);
+    blocks.walk(
+        argb, stride, extent, reach,
+        [](std::uint8_t lo, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t nearHi) {
+            return Bevel::wanted(lo, hi, nearLo, nearHi) || Shadow::wanted(lo, hi, nearLo, nearHi);
+        },
+        [&](std::uint32_t* row, int x0, int y, int count) {
+            float ahead[kTile], behind[kTile], source[kTile];
+            blur.row(x0, y, count, bevel.towards, ahead);
+            blur.row(x0, y, count, bevel.away, behind);
+            const bool shared = shadow.from.ox == bevel.away.ox && shadow.from.oy == bevel.away.oy &&
+                                shadow.from.fx == bevel.away.fx && shadow.from.fy == bevel.away.fy;
+            if (!shared) blur.row(x0, y, count, shadow.from, source);
+            const float* from = shared ? behind : source;
+            for (int i = 0; i < count; ++i) {
+                bevel.apply(row[x0 + i], ahead[i], behind[i]);
+                shadow.apply(row[x0 + i], from[i]);
+            }
         });
 }
 

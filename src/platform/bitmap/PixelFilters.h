@@ -49,5 +49,9 @@ void applyBevel(std::uint8_t* argb, int width, int height, int stride, const Bev
                 FilterExtent extent = FilterExtent::Rim);
 void applyDropShadow(std::uint8_t* argb, int width, int height, int stride, const DropShadowFilter& filter,
                      FilterExtent extent = FilterExtent::Rim);
+// The bevel, then the drop shadow: the same pixels in one walk, over one blur when their
+// blurs are alike.
+void applyBevelAndDropShadow(std::uint8_t* argb, int width, int height, int stride, const BevelFilter& bevel,
+                             const DropShadowFilter& shadow, FilterExtent extent = FilterExtent::Rim);
 
 }  // namespace platform::bitmap

@@ -38,6 +38,15 @@ public:
     // draws), rows `stride` bytes apart: taken as they lie, without conversion.
     virtual std::shared_ptr<GpuTexture> uploadPremultiplied(const std::uint8_t* argb, int width, int height,
                                                             int stride) = 0;
+    // A texture of premultiplied pixels (as uploadPremultiplied takes them) to be written region
+    // by region with updatePremultiplied; what is never written is undefined. Null when refused.
+    virtual std::shared_ptr<GpuTexture> createPremultiplied(int width, int height) = 0;
+    // Premultiplied pixels into a rectangle of a texture made by createPremultiplied; false
+    // when refused.
+    virtual bool updatePremultiplied(GpuTexture* texture, int x, int y, const std::uint8_t* argb, int width,
+                                     int height, int stride) = 0;
+    // The largest width and height of a texture.
+    virtual int maxTextureSize() const = 0;
     // A texture to draw into, its pixels undefined until cleared; null when refused.
     virtual std::shared_ptr<GpuTexture> createTarget(int width, int height) = 0;
 

@@ -27,8 +27,9 @@ Texture::Texture(std::shared_ptr<Base> base, float scale) : _base(std::move(base
 Texture::~Texture() = default;
 
 bool Texture::Base::upload(Renderer& renderer, const std::uint8_t* pixels, int stride) {
-    texture = premultiplied ? renderer.device().uploadPremultiplied(pixels, width, height, stride)
-                            : renderer.device().upload(pixels, width, height);
+    texture = !pixels       ? renderer.device().createPremultiplied(width, height)
+              : premultiplied ? renderer.device().uploadPremultiplied(pixels, width, height, stride)
+                              : renderer.device().upload(pixels, width, height);
     if (!texture) return false;  // the device has said why
     rendererLife = renderer.lifeToken();
     owner = &renderer;
@@ -66,6 +67,39 @@ std::shared_ptr<Texture> Texture::fromPixels(const std::uint8_t* rgba, int width
 std::shared_ptr<Texture> Texture::fromPremultipliedPixels(const std::uint8_t* argb, int width, int height, int stride,
                                                           float scale) {
     return make(argb, width, height, stride, true, scale);
+}
+
+std::shared_ptr<Texture> Texture::premultipliedPage(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto base = std::make_shared<Base>();
+    base->width = width;
+    base->height = height;
+    base->premultiplied = true;
+    base->page = true;
+    if (Renderer* renderer = uploadTarget()) {
+        if (!base->upload(*renderer, nullptr, 0)) return nullptr;
+    } else {
+        base->pending.assign(std::size_t(width) * height * 4, 0);
+    }
+    return std::shared_ptr<Texture>(new Texture(std::move(base), 1));
+}
+
+int Texture::maxPageSize() {
+    Renderer* renderer = uploadTarget();
+    return renderer ? renderer->device().maxTextureSize() : 4096;
+}
+
+bool Texture::writePremultiplied(int x, int y, const std::uint8_t* argb, int width, int height, int stride) {
+    if (_parent || isDisposed() || !_base->page || !argb || x < 0 || y < 0 || width <= 0 || height <= 0 ||
+        x + width > _base->width || y + height > _base->height || stride < width * 4)
+        return false;
+    Base& base = *_base;
+    if (base.texture) return base.owner && base.rendererLife &&
+                             base.owner->device().updatePremultiplied(base.texture.get(), x, y, argb, width, height, stride);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(base.pending.data() + (std::size_t(y + row) * base.width + x) * 4, argb + std::size_t(row) * stride,
+                    std::size_t(width) * 4);
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale) {

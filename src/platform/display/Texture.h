@@ -29,6 +29,12 @@ public:
     // image surface's data), rows `stride` bytes apart: taken as they are, without conversion.
     static std::shared_ptr<Texture> fromPremultipliedPixels(const std::uint8_t* argb, int width, int height,
                                                             int stride, float scale = 1);
+    // A page of premultiplied pixels (the form above) filled region by region with
+    // writePremultiplied: many images in one GPU texture, drawn together. What is never
+    // written is undefined on the GPU (clear while the page waits for an engine).
+    static std::shared_ptr<Texture> premultipliedPage(int width, int height);
+    // The largest page side: the running engine's GPU's, else 4096.
+    static int maxPageSize();
     // A PNG or JPEG file; null (with a trace on stderr) when it can't be read.
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale = 1);
     // `region` and `frame` in the parent's logical units.
@@ -59,6 +65,10 @@ public:
     // On the GPU already (and no longer on the CPU).
     bool isUploaded() const;
 
+    // Premultiplied pixels into a rectangle of a page, in pixels from its top-left corner;
+    // false for a texture that is no page, or a rectangle outside it.
+    bool writePremultiplied(int x, int y, const std::uint8_t* argb, int width, int height, int stride);
+
     // Frees the pixels of a base texture (and so of its sub-textures); a sub-texture
     // only stops drawing. Idempotent.
     void dispose();
@@ -77,6 +87,7 @@ protected:
         std::vector<std::uint8_t> pending;
         int width = 0, height = 0;
         bool premultiplied = false;
+        bool page = false;
         bool disposed = false;
         wiring::LifeToken rendererLife;  // the GPU copy goes with the renderer that made it
         const Renderer* owner = nullptr;  // and belongs to that renderer only

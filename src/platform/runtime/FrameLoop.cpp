@@ -36,8 +36,16 @@ void FrameLoop::addPoller(std::function<void()> poller) { _pollers.push_back(std
 
 void FrameLoop::addPhase(std::function<void(double dtSeconds)> phase) { _phases.push_back(std::move(phase)); }
 
+bool FrameLoop::presentDue() {
+    const double now = _clock->nowMs();
+    if (_mode == Mode::RealTime && _hurry && now - _lastPresentMs < 1000.0 / _refreshRate) return false;
+    _lastPresentMs = now;
+    return true;
+}
+
 void FrameLoop::runFrame() {
     ++_frameCount;
+    _hurry = false;
     if (_mode == Mode::FixedStep) {
         // Set from the frame number rather than summed, so whole seconds land exactly.
         static_cast<ManualClock&>(*_clock).set(static_cast<double>(_frameCount) * 1000.0 / 60.0);
@@ -60,6 +68,10 @@ void FrameLoop::run(std::uint64_t maxFrames) {
     for (std::uint64_t ran = 0; !_quit && (maxFrames == 0 || ran < maxFrames); ++ran) {
         runFrame();
         if (_mode != Mode::RealTime) continue;
+        if (_hurry) {
+            deadline = _clock->nowMs();
+            continue;
+        }
         deadline += periodMs;
         const double now = _clock->nowMs();
         if (deadline > now)

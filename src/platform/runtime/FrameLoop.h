@@ -45,6 +45,14 @@ public:
     // Ends run() after the frame in progress.
     void quit() { _quit = true; }
 
+    // The frame in progress asks not to wait for the display (long work sliced over frames,
+    // while nothing can be touched): in real time the next frame starts at once, and
+    // presentDue() lets such frames show at most once a refresh. Fixed-step runs go on as ever.
+    void hurry() { _hurry = true; }
+    bool hurrying() const { return _hurry; }
+    // Whether the render phase should draw and present this frame; true when it does.
+    bool presentDue();
+
     // The loop most recently made and still alive, or null: views reach the frame's
     // delayed calls through it (current()->scheduler()).
     static FrameLoop* current();
@@ -72,6 +80,8 @@ private:
     double _lastFrameMs = 0;
     double _refreshRate = 60.0;
     bool _quit = false;
+    bool _hurry = false;
+    double _lastPresentMs = -1e300;
     FrameLoop* _previous = nullptr;
 };
 

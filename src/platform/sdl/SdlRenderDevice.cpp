@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRenderDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -87,6 +88,32 @@ std::shared_ptr<display::GpuTexture> SdlRenderDevice::uploadPremultiplied(const 
         return nullptr;
     }
     return std::make_shared<SdlTexture>(texture, _lifetime.token());
+}
+
+std::shared_ptr<display::GpuTexture> SdlRenderDevice::createPremultiplied(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        std::fprintf(stderr, "[sdl] no texture of %dx%d: %s\n", width, height, SDL_GetError());
+        return nullptr;
+    }
+    return std::make_shared<SdlTexture>(texture, _lifetime.token());
+}
+
+bool SdlRenderDevice::updatePremultiplied(display::GpuTexture* texture, int x, int y, const std::uint8_t* argb,
+                                          int width, int height, int stride) {
+    const SDL_Rect area{x, y, width, height};
+    if (!texture || SDL_UpdateTexture(native(texture), &area, argb, stride) != 0) {
+        std::fprintf(stderr, "[sdl] texture update failed: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+int SdlRenderDevice::maxTextureSize() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_sdl, &info) != 0 || info.max_texture_width <= 0 || info.max_texture_height <= 0)
+        return 2048;
+    return std::min(info.max_texture_width, info.max_texture_height);
 }
 
 std::shared_ptr<display::GpuTexture> SdlRenderDevice::createTarget(int width, int height) {

@@ -22,6 +22,10 @@ public:
     std::shared_ptr<display::GpuTexture> upload(const std::uint8_t* rgba, int width, int height) override;
     std::shared_ptr<display::GpuTexture> uploadPremultiplied(const std::uint8_t* argb, int width, int height,
                                                              int stride) override;
+    std::shared_ptr<display::GpuTexture> createPremultiplied(int width, int height) override;
+    bool updatePremultiplied(display::GpuTexture* texture, int x, int y, const std::uint8_t* argb, int width,
+                             int height, int stride) override;
+    int maxTextureSize() const override;
     std::shared_ptr<display::GpuTexture> createTarget(int width, int height) override;
     display::GpuTexture* target() const override { return _target; }
     void setTarget(display::GpuTexture* target) override;

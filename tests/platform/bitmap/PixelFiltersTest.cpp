@@ -54,9 +54,10 @@ TEST(PixelFiltersTest, TheDropShadowFallsOutsideTowardsTheBottomRightOnly) {
     EXPECT_EQ(s.at(34, 20), 0u) << "nor far right";
 }
 
-// The rim-only walk visits fewer pixels but must leave every pixel as the whole walk does:
+// The rim-only walk visits fewer pixels but must leave every pixel as the whole walk does,
+// and so must the two filters in one walk:
 // a soft-edged disc, a shape touching the bitmap's edges, and a bitmap of one colour.
-TEST(PixelFiltersTest, FilteringOnlyTheRimGivesTheSamePixelsAsFilteringTheWhole) {
+TEST(PixelFiltersTest, FilteringOnlyTheRimOrBothInOneWalkGivesTheSamePixelsAsFilteringTheWhole) {
     auto paint = [](int kind) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 67, 53);
         cairo_t* cr = cairo_create(s);
@@ -72,17 +73,21 @@ TEST(PixelFiltersTest, FilteringOnlyTheRimGivesTheSamePixelsAsFilteringTheWhole)
     for (int kind : {0, 1, 2}) {
         cairo_surface_t* rim = paint(kind);
         cairo_surface_t* whole = paint(kind);
+        cairo_surface_t* oneWalk = paint(kind);
         for (auto [surface, extent] : {std::pair{rim, FilterExtent::Rim}, std::pair{whole, FilterExtent::Whole}}) {
             std::uint8_t* data = cairo_image_surface_get_data(surface);
             const int stride = cairo_image_surface_get_stride(surface);
             applyBevel(data, 67, 53, stride, BevelFilter{}, extent);
             applyDropShadow(data, 67, 53, stride, DropShadowFilter{}, extent);
         }
+        applyBevelAndDropShadow(cairo_image_surface_get_data(oneWalk), 67, 53, cairo_image_surface_get_stride(oneWalk),
+                                BevelFilter{}, DropShadowFilter{});
         const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(rim)) * 53;
         EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(rim), cairo_image_surface_get_data(whole), bytes), 0)
             << "shape " << kind;
-        cairo_surface_destroy(rim);
-        cairo_surface_destroy(whole);
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(oneWalk), cairo_image_surface_get_data(whole), bytes), 0)
+            << "both filters in one walk, shape " << kind;
+        for (cairo_surface_t* s : {rim, whole, oneWalk}) cairo_surface_destroy(s);
     }
 }
 

@@ -103,5 +103,31 @@ TEST(FrameLoopCurrent, IsTheNewestLiveLoop) {
     EXPECT_EQ(FrameLoop::current(), nullptr);
 }
 
+// A hurried frame of a real-time loop is shown only when a refresh has passed since the
+// last one; frames that don't hurry, and fixed-step runs, are always shown.
+TEST(FrameLoopHurry, HurriedFramesPresentAtMostOnceARefresh) {
+    FrameLoop real(FrameLoop::Mode::RealTime);
+    real.setRefreshRate(0.001);  // one refresh in 1000 s: the test's frames all fall in one
+    std::vector<int> due;
+    real.addPhase([&](double) { due.push_back(real.presentDue()); });
+    for (int i = 0; i < 4; ++i) real.runFrame();
+    EXPECT_EQ(due, (std::vector<int>{1, 1, 1, 1})) << "not hurrying";
+    due.clear();
+    FrameLoop* loop = &real;
+    real.setEventSource([loop] { loop->hurry(); });
+    real.runFrame();
+    real.runFrame();
+    EXPECT_EQ(due, (std::vector<int>{0, 0})) << "hurried within the refresh of the last shown frame";
+    EXPECT_TRUE(real.hurrying());
+
+    FrameLoop fixed(FrameLoop::Mode::FixedStep);
+    FrameLoop* f = &fixed;
+    fixed.setEventSource([f] { f->hurry(); });
+    std::vector<int> fixedDue;
+    fixed.addPhase([&](double) { fixedDue.push_back(fixed.presentDue()); });
+    fixed.run(3);
+    EXPECT_EQ(fixedDue, (std::vector<int>{1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace platform::runtime

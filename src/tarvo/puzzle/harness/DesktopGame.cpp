@@ -137,7 +137,9 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     });
     g->_loop->addPhase([g](double dt) { g->_juggler->advanceTime(dt); });
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
-    g->_loop->addPhase([&engine](double) { engine.render(); });
+    g->_loop->addPhase([g, &engine](double) {
+        if (g->_loop->presentDue()) engine.render();
+    });
     platform::runtime::UrlOpener::setBrowser(&platform::sdl::SdlSystem::openInBrowser);
     if (script) {
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "platform/bitmap/VectorMask.h"
 
 namespace tarvo::puzzle {
@@ -23,6 +25,10 @@ struct CropUtil {
     static platform::bitmap::VectorSurface crop(const Drawable* inDisplayObject, double inWidth = 550,
                                                 double inHeight = 400, double inX = 0, double inY = 0,
                                                 double inScale = 1);
+    // The same into `pixels`: a clear premultiplied ARGB32 bitmap of width x height
+    // (inWidth and inHeight cut to whole pixels), rows `stride` bytes apart, that the caller owns.
+    static void cropInto(const Drawable* inDisplayObject, std::uint8_t* pixels, int width, int height, int stride,
+                         double inX = 0, double inY = 0, double inScale = 1);
 };
 
 }  // namespace tarvo::puzzle

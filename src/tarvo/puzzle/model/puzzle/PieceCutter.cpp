@@ -62,18 +62,92 @@ class MaskedPicture : public CropUtil::Drawable {
 public:
     MaskedPicture(cairo_surface_t* picture, const VectorShape& outline, double sx, double sy)
         : _picture(picture), _outline(outline), _sx(sx), _sy(sy) {}
+
     void draw(cairo_t* cr) const override {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_surface_t* target = cairo_get_target(cr);
         cairo_save(cr);
         cairo_scale(cr, _sx, _sy);
         platform::bitmap::traceOutline(cr, _outline);
         cairo_restore(cr);
-        cairo_set_source_surface(cr, _picture, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+        const bool shifted = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
+                             cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+                             cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
+        if (!shifted) {
+            cairo_set_source_surface(cr, _picture, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_fill(cr);
+            return;
+        }
+        // A plain shift, the case of every piece: the outline's coverage first, then the
+        // picture sampled under it with smoothing. The same pixels as cairo's bilinear fill
+        // give or take a level of rounding, for a third of its time.
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill(cr);
+        cairo_surface_flush(target);
+        sampleUnder(target, m.x0, m.y0);
+        cairo_surface_mark_dirty(target);
     }
 
 private:
+    // Whole-pixel index and 8-bit weight of the next one, for a shift by -offset.
+    static void split(double offset, int& base, std::uint32_t& weight) {
+        const double f = std::floor(-offset);
+        base = static_cast<int>(f);
+        weight = static_cast<std::uint32_t>(std::lround((-offset - f) * 256));
+        if (weight == 256) {
+            ++base;
+            weight = 0;
+        }
+    }
+
+    // Every covered pixel of the target becomes the picture there, shifted by (x0, y0),
+    // scaled by the coverage; the picture's edge pixels reach on beyond it.
+    void sampleUnder(cairo_surface_t* target, double x0, double y0) const {
+        const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+        const int ts = cairo_image_surface_get_stride(target);
+        std::uint8_t* tdata = cairo_image_surface_get_data(target);
+        const int pw = cairo_image_surface_get_width(_picture), ph = cairo_image_surface_get_height(_picture);
+        const int ps = cairo_image_surface_get_stride(_picture);
+        const std::uint8_t* pdata = cairo_image_surface_get_data(_picture);
+        if (!tdata || !pdata || pw <= 0 || ph <= 0) return;
+        int bx, by;
+        std::uint32_t wx, wy;
+        split(x0, bx, wx);
+        split(y0, by, wy);
+        std::vector<int> left(static_cast<std::size_t>(tw)), right(static_cast<std::size_t>(tw));
+        for (int x = 0; x < tw; ++x) {
+            left[static_cast<std::size_t>(x)] = std::clamp(x + bx, 0, pw - 1);
+            right[static_cast<std::size_t>(x)] = std::clamp(x + bx + 1, 0, pw - 1);
+        }
+        for (int y = 0; y < th; ++y) {
+            auto* out = reinterpret_cast<std::uint32_t*>(tdata + static_cast<std::size_t>(y) * ts);
+            const auto* top = reinterpret_cast<const std::uint32_t*>(
+                pdata + static_cast<std::size_t>(std::clamp(y + by, 0, ph - 1)) * ps);
+            const auto* bottom = reinterpret_cast<const std::uint32_t*>(
+                pdata + static_cast<std::size_t>(std::clamp(y + by + 1, 0, ph - 1)) * ps);
+            for (int x = 0; x < tw; ++x) {
+                const std::uint32_t coverage = out[x] >> 24;
+                if (coverage == 0) continue;
+                const std::size_t l = static_cast<std::size_t>(left[static_cast<std::size_t>(x)]);
+                const std::size_t r = static_cast<std::size_t>(right[static_cast<std::size_t>(x)]);
+                const std::uint32_t a = top[l], b = top[r], c = bottom[l], d = bottom[r];
+                std::uint32_t px = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const std::uint32_t upper = (a >> shift & 0xFF) * (256 - wx) + (b >> shift & 0xFF) * wx;
+                    const std::uint32_t lower = (c >> shift & 0xFF) * (256 - wx) + (d >> shift & 0xFF) * wx;
+                    const std::uint32_t v = (upper * (256 - wy) + lower * wy + 32768) >> 16;
+                    // v x coverage / 255, rounded.
+                    px |= (((v * coverage + 128) * 257) >> 16) << shift;
+                }
+                out[x] = px;
+            }
+        }
+    }
+
     cairo_surface_t* _picture;
     const VectorShape& _outline;
     double _sx, _sy;
@@ -111,25 +185,21 @@ PieceBitmap PieceCutter::cut(std::size_t i, platform::bitmap::FilterExtent exten
     const PieceLayout::Cell& cell = _layout.cells[i];
     // Each cut wraps the shared pixels in a surface of its own: no cairo object is shared
     // between threads.
-    cairo_surface_t* picture = _pixels.empty()
-                                   ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0)
-                                   : cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(_pixels.data()),
-                                                                         CAIRO_FORMAT_ARGB32, _width, _height, _stride);
-    const MaskedPicture masked(picture, _set->childAt(i), _layout.sx, _layout.sy);
+    const platform::bitmap::VectorSurface picture(
+        _pixels.empty() ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0)
+                        : cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(_pixels.data()),
+                                                              CAIRO_FORMAT_ARGB32, _width, _height, _stride));
+    const MaskedPicture masked(picture.get(), _set->childAt(i), _layout.sx, _layout.sy);
     const double p = _layout.padding;
-    auto surface = CropUtil::crop(&masked, _layout.cellWidth + 2 * p, _layout.cellHeight + 2 * p,
-                                  cell.columnId * _layout.cellWidth - p, cell.rowId * _layout.cellHeight - p);
-    cairo_surface_destroy(picture);
-    cairo_surface_t* s = surface.get();
-    bitmap.width = cairo_image_surface_get_width(s);
-    bitmap.height = cairo_image_surface_get_height(s);
-    bitmap.stride = cairo_image_surface_get_stride(s);
-    std::uint8_t* data = cairo_image_surface_get_data(s);
-    if (data && bitmap.width > 0 && bitmap.height > 0) {
-        platform::bitmap::applyBevel(data, bitmap.width, bitmap.height, bitmap.stride, bevel(), extent);
-        platform::bitmap::applyDropShadow(data, bitmap.width, bitmap.height, bitmap.stride, dropShadow(), extent);
-        bitmap.argb.assign(data, data + static_cast<std::size_t>(bitmap.stride) * bitmap.height);
-    }
+    const double w = _layout.cellWidth + 2 * p, h = _layout.cellHeight + 2 * p;
+    bitmap.width = w > 0 ? static_cast<int>(w) : 0;
+    bitmap.height = h > 0 ? static_cast<int>(h) : 0;
+    bitmap.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap.width);
+    bitmap.argb.assign(static_cast<std::size_t>(bitmap.stride) * bitmap.height, 0);
+    CropUtil::cropInto(&masked, bitmap.argb.data(), bitmap.width, bitmap.height, bitmap.stride,
+                       cell.columnId * _layout.cellWidth - p, cell.rowId * _layout.cellHeight - p);
+    platform::bitmap::applyBevelAndDropShadow(bitmap.argb.data(), bitmap.width, bitmap.height, bitmap.stride, bevel(),
+                                              dropShadow(), extent);
     return bitmap;
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tarvo/puzzle/model/puzzle/PieceWorkers.h"
 #include "tarvo/puzzle/utils/CropUtil.h"
 
 namespace tarvo::puzzle::test {
@@ -140,6 +141,42 @@ TEST(PieceCutterTest, RimOnlyFilteringGivesTheSamePiecesAsWholeBitmapFiltering) 
         ASSERT_EQ(rim.argb.size(), whole.argb.size());
         EXPECT_EQ(std::memcmp(rim.argb.data(), whole.argb.data(), rim.argb.size()), 0) << "piece " << i;
     }
+}
+
+// The workers hand over exactly what one thread cutting piece after piece makes, however
+// small the budget that holds them back.
+TEST(PieceWorkersTest, TheWorkersGiveEveryPieceAsOneThreadWouldInPieceOrder) {
+    auto set = packagedSet("NewPuzzleMask12x08");
+    const auto layout = PieceLayout::measure(*set, 480, 320);
+    auto picture = gradient(480, 320);
+    PieceCutter plain(picture, set, layout);
+    plain.convertRows(0, 320);
+    for (std::size_t budget : {std::size_t{1}, PieceWorkers::kAheadBytes}) {
+        PieceWorkers workers(std::make_shared<PieceCutter>(picture, set, layout), 3, budget);
+        for (std::size_t i = 0; i < plain.count(); ++i) {
+            const PieceBitmap expected = plain.cut(i);
+            const PieceBitmap got = workers.take(i);
+            ASSERT_EQ(got.argb, expected.argb) << "piece " << i << " budget " << budget;
+        }
+        EXPECT_TRUE(workers.take(plain.count()).argb.empty()) << "past the last piece";
+    }
+}
+
+// Leaving mid-build: the pool goes while its workers convert, cut or wait on the budget.
+TEST(PieceWorkersTest, CancellingStopsAndJoinsTheWorkersWhateverTheyAreDoing) {
+    auto set = packagedSet("NewPuzzleMask40x25");
+    const auto layout = PieceLayout::measure(*set, 1024, 768);
+    auto picture = gradient(1024, 768);
+    for (int taken : {0, 1, 30, 200}) {
+        auto workers = std::make_unique<PieceWorkers>(std::make_shared<PieceCutter>(picture, set, layout), 4, 1u << 16);
+        for (int i = 0; i < taken; ++i) ASSERT_FALSE(workers->take(static_cast<std::size_t>(i)).argb.empty());
+        workers->cancel();
+        EXPECT_TRUE(workers->take(static_cast<std::size_t>(taken)).argb.empty()) << "nothing after cancel";
+        workers->cancel();
+        workers.reset();
+    }
+    // Destroyed without cancel, at once.
+    for (int i = 0; i < 5; ++i) PieceWorkers(std::make_shared<PieceCutter>(picture, set, layout), 4);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "platform/display/Event.h"
-#include "platform/display/Texture.h"
 #include "platform/runtime/Directories.h"
+#include "platform/runtime/FrameLoop.h"
 #include "tarvo/puzzle/model/puzzle/PieceRestoreUtil.h"
 #include "tarvo/puzzle/model/vo/PieceAlphaMask.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
@@ -46,8 +46,8 @@ void PuzzleBuilder::build(std::shared_ptr<PuzzleModel> model, std::shared_ptr<co
     // A fresh set for each build: stretching changes its scale.
     _set = _masks(maskSetName(_model->difficulty));
     _layout = PieceLayout::measure(*_set, puzzleBmp->width, puzzleBmp->height);
-    _cutter = std::make_unique<PieceCutter>(std::move(puzzleBmp), _set, _layout);
-    _cutter->convertRows(0, _cutter->pictureHeight());
+    _workers = std::make_unique<PieceWorkers>(std::make_shared<PieceCutter>(std::move(puzzleBmp), _set, _layout));
+    _pages = std::make_unique<PieceTexturePages>(_layout.imageWidth, _layout.imageHeight, _layout.cells.size());
     _frame = addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
     startPass(State::Measuring);
 }
@@ -68,6 +68,8 @@ void PuzzleBuilder::startPass(State pass) {
 void PuzzleBuilder::onFrame() {
     // A listener may end the build (leave the game) from inside any event.
     const auto keep = shared_from_this();
+    // Nothing can be touched while the pieces are cut: the next frame need not wait.
+    if (auto* loop = platform::runtime::FrameLoop::current()) loop->hurry();
     const std::size_t count = _layout.cells.size();
     for (int done = 0; done < ITEMS_PER_FRAME && _next < count; ++done) {
         const std::size_t i = _next++;
@@ -84,7 +86,12 @@ void PuzzleBuilder::onFrame() {
     // The next pass starts in this frame; its items wait for the next.
     switch (_state) {
         case State::Measuring: startPass(State::Cutting); break;
-        case State::Cutting: startPass(State::Creating); break;
+        case State::Cutting:
+            // Every bitmap is taken: the workers end, and the picture's copy with them.
+            _workers.reset();
+            _pages.reset();
+            startPass(State::Creating);
+            break;
         case State::Creating: finish(); break;
         default: break;
     }
@@ -115,10 +122,9 @@ void PuzzleBuilder::cutItem(std::size_t i) {
     vo.puzzleHeight = _layout.pictureHeight;
     vo.rowId = cell.rowId;
     vo.columnId = cell.columnId;
-    const PieceBitmap bitmap = _cutter->cut(i);
-    // The pixels go to the GPU and their CPU copy with `bitmap`.
-    auto texture = platform::display::Texture::fromPremultipliedPixels(bitmap.argb.data(), bitmap.width, bitmap.height,
-                                                                       bitmap.stride);
+    const PieceBitmap bitmap = _workers->take(i);
+    // The pixels go to their page on the GPU and their CPU copy with `bitmap`.
+    auto texture = _pages->place(i, bitmap);
     vo.texture = std::make_shared<PieceImageTexture>(
         std::move(texture), PieceAlphaMask::fromRGBA(bitmap.argb.data(), bitmap.width, bitmap.height, bitmap.stride));
 }
@@ -171,7 +177,8 @@ void PuzzleBuilder::restoreSavedGame() {
 }
 
 void PuzzleBuilder::freeWork() {
-    _cutter.reset();
+    _workers.reset();
+    _pages.reset();
     _set.reset();
 }
 

@@ -12,6 +12,8 @@
 #include "platform/wiring/ScopedConnection.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/puzzle/PieceCutter.h"
+#include "tarvo/puzzle/model/puzzle/PieceWorkers.h"
+#include "tarvo/puzzle/view/puzzle/components/PieceTexturePages.h"
 
 namespace tarvo::puzzle {
 
@@ -73,7 +75,9 @@ private:
     std::shared_ptr<PuzzleModel> _model;
     std::shared_ptr<platform::bitmap::VectorSprite> _set;
     PieceLayout _layout;
-    std::unique_ptr<PieceCutter> _cutter;
+    // From build() on, the workers cut ahead of pass 2, which takes their bitmaps in turn.
+    std::unique_ptr<PieceWorkers> _workers;
+    std::unique_ptr<PieceTexturePages> _pages;
     PuzzleModel::PieceVOs _records;
     std::size_t _next = 0;
     platform::wiring::ScopedConnection _frame;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "tarvo/puzzle/model/puzzle/PieceCutter.h"
+
+namespace tarvo::puzzle {
+
+// The worker threads that do the cutter's pixel work ahead of the frames that need it.
+//
+// This is the game's only use of threads. Everything else runs on the main loop, and so
+// does everything here that touches the game: the workers only read the cutter (the
+// picture's converted copy, the outlines, the layout), which nothing changes while they
+// live, and hand finished bitmaps over through one mutex. They first convert the picture
+// in bands, then cut the pieces in piece order, stopping while the bitmaps waiting to be
+// taken pass a budget of bytes. Destroying the pool, or cancel(), stops and joins them.
+class PieceWorkers {
+public:
+    // Finished bitmaps waiting for take() stop the workers past this many bytes (and
+    // never below two frames' worth of pieces).
+    static constexpr std::size_t kAheadBytes = 24u << 20;
+    static constexpr std::size_t kMinAhead = 20;
+    static constexpr int kBandRows = 64;
+
+    // From the hardware, at least 2.
+    static unsigned defaultThreads();
+
+    PieceWorkers(std::shared_ptr<PieceCutter> cutter, unsigned threads = defaultThreads(),
+                 std::size_t aheadBytes = kAheadBytes);
+    ~PieceWorkers();
+    PieceWorkers(const PieceWorkers&) = delete;
+    PieceWorkers& operator=(const PieceWorkers&) = delete;
+
+    // Piece i's bitmap, waiting for it if it is not cut yet; each piece is taken once, in
+    // piece order. After cancel() an empty bitmap.
+    PieceBitmap take(std::size_t i);
+    // Stops the workers and joins them. Idempotent.
+    void cancel();
+    unsigned threads() const { return static_cast<unsigned>(_threads.size()); }
+
+private:
+    void work(std::stop_token stop);
+
+    std::shared_ptr<PieceCutter> _cutter;
+    const std::size_t _aheadBytes;
+    const int _bands;
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    // Guarded by _mutex.
+    int _nextBand = 0, _bandsDone = 0;
+    std::size_t _nextPiece = 0, _taken = 0, _bytesAhead = 0;
+    std::vector<std::optional<PieceBitmap>> _done;
+    bool _cancelled = false;
+    // Last: they start once everything above is set, and go first.
+    std::vector<std::jthread> _threads;
+};
+
+}  // namespace tarvo::puzzle
