@@ -182,12 +182,16 @@ protected:
         return *view;
     }
 
-    // The picture (and then its preview) arrive.
+    // The picture (and then its preview) arrive; a second game takes them from the disk cache.
     void answerPictures(int width = 600, int height = 400) {
-        http->respondToUrl(kPicture, completed(pngOf(width, height)));
+        answer(kPicture, completed(pngOf(width, height)));
         frames(3);
-        http->respondToUrl(kPreview, completed(pngOf(60, 40)));
+        answer(kPreview, completed(pngOf(60, 40)));
         frames(3);
+    }
+    void answer(const std::string& url, platform::runtime::HttpResponse response) {
+        for (const auto& [id, request] : http->pending())
+            if (request.url == url) return http->respondToUrl(url, std::move(response));
     }
     void buildAndSettle(int width = 600, int height = 400) {
         answerPictures(width, height);

@@ -4,9 +4,12 @@
 
 #include "GameScreenFixture.h"
 #include "platform/runtime/Json.h"
+#include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
+#include "tarvo/puzzle/view/components/DifficultyButton.h"
 #include "tarvo/puzzle/view/components/ProgressBar.h"
 #include "tarvo/puzzle/view/components/Vignettes.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzleBackground.h"
+#include "tarvo/puzzle/view/puzzle/components/PuzzleBuilder.h"
 #include "tarvo/puzzle/view/puzzle/popup/GatherConfirmationPopup.h"
 
 namespace tarvo::puzzle::test {
@@ -159,6 +162,237 @@ TEST_F(PuzzleScreenTest, CompletingAGameLogsItsStepsInOrderAndSavesTheFinalTimeL
     EXPECT_NEAR(v.canvas()->scaleX(), 0.8 * v.puzzle()->niceScale, 1e-6);
     EXPECT_EQ(v.tray()->x(), v.tray()->closedX());
     EXPECT_EQ(v.puzzleMenuView()->timerTab()->y(), 0) << "the tab is back with the final time";
+}
+
+TEST_F(PuzzleScreenTest, APictureOrPreviewThatFailsToLoadEndsInAnAlertAndHomeAndKeepsTheSaveFile) {
+    for (bool previewFails : {false, true}) {
+        SCOPED_TRACE(previewFails ? "preview" : "picture");
+        auto resumed = game("4");
+        resumed->setId(previewFails ? "1700000000001" : "1700000000000");
+        const auto file = SavePuzzleService::saveFolder() / (resumed->id() + ".json");
+        ASSERT_TRUE(platform::runtime::Files::writeText(file, "{\"id\": \"as it was\"}"));
+        auto& v = open(resumed);
+        if (previewFails) {
+            http->respondToUrl(kPicture, completed(pngOf(600, 400)));
+            frames(3);
+            http->respondToUrl(kPreview, completed("missing", 404));
+        } else {
+            http->respondToUrl(kPicture, completed("missing", 404));
+        }
+        frames(3);
+        ASSERT_EQ(alert->openCount(), 1u);
+        const auto& shown = alert->shown().back();
+        EXPECT_EQ(shown.title, config->getTextById("error_something_went_wrong"));
+        EXPECT_EQ(shown.message, "");
+        EXPECT_EQ(shown.cancelLabel, "OK");
+        EXPECT_FALSE(v.loadingBar()->visible()) << "no bar left blocking the screen";
+        EXPECT_FALSE(v.puzzle()->timerRunning());
+        EXPECT_TRUE(screenRequests.empty());
+        alert->press(0);
+        frames(3);
+        EXPECT_EQ(screenRequests, Log{"home"});
+        EXPECT_EQ(navigation->activeScreenID(), "home");
+        EXPECT_EQ(platform::runtime::Files::readText(file).value_or(""), "{\"id\": \"as it was\"}");
+        EXPECT_EQ(saves, 0);
+    }
+}
+
+TEST_F(PuzzleScreenTest, ASavedGameThatIsAlreadyCompleteCompletesDuringTheRestoreAndTheTrayStillSlidesIn) {
+    open(game("4"));
+    buildAndSettle();
+    for (int id : {0, 1, 2, 3}) dragFromTrayToItsPlace(id);
+    tap(menuButton("btn_home"));
+    frames(3);
+    ASSERT_EQ(navigation->activeScreenID(), "home");
+    const int savedTime = std::stoi(opened->stateVO->time);
+    log.clear();
+    saves = 0;
+
+    // The same game, continued from its save.
+    auto& v = open(opened);
+    answerPictures();
+    for (int i = 0; i < 200 && !v.buildComplete(); ++i) {
+        frame();
+        if (!logOf("finished").empty()) {
+            EXPECT_FALSE(v.buildComplete()) << "completed while restoring";
+        }
+    }
+    ASSERT_TRUE(v.buildComplete());
+    EXPECT_EQ(logOf("finished"), Log{"finished"});
+    EXPECT_EQ(logOf("sound "), Log{"sound puzzleCompleted"});
+    EXPECT_EQ(saves, 0) << "nothing is saved before the build completes";
+    EXPECT_EQ(v.puzzleMenuView()->secondCounter, puzzleModel->time);
+    EXPECT_GE(puzzleModel->time, savedTime);
+    seconds(1);
+    EXPECT_EQ(v.tray()->x(), v.tray()->openX()) << "the tray slid in at the end of the build";
+    EXPECT_NEAR(v.canvas()->scaleX(), 0.5 * v.puzzle()->niceScale, 1e-6);
+}
+
+TEST_F(PuzzleScreenTest, TwoFingersLandingTogetherOnTheBoardSwitchThePiecesOffUntilTheLastFingerLifts) {
+    auto& v = open(game("54"));
+    buildAndSettle();
+    auto* loose = v.tray()->pieces().front().get();
+    const int id = loose->id();
+    // A piece far from its place, and one still in the tray.
+    const auto place = loose->finalPlace();
+    const auto far = v.pieceLayer()->localToGlobal({float(-place.x), float(-place.y)});
+    const auto from = centreOf(*loose);
+    touches->beginTouch(1, from.x, from.y);
+    frame();
+    for (int i = 1; i <= 8; ++i) {
+        touches->moveTouch(1, from.x + (far.x - from.x) * i / 8, from.y + (far.y - from.y) * i / 8);
+        frame();
+    }
+    touches->endTouch(1, far.x, far.y);
+    frame();
+    ASSERT_FALSE(piece(id).inTray());
+    auto* inTray = v.tray()->pieces().front().get();
+    const Point trayStrip{float(AppConstants::APP_WIDTH) - 10, 700};
+    const Point board1{300, 150}, board2{450, 650};
+
+    struct Case {
+        const char* what;
+        bool together;     // both fingers land in one event
+        Point second;      // where the second finger lands and lifts
+    } cases[] = {{"two on the board together", true, board2},
+                 {"the second on the tray", true, trayStrip},
+                 {"one after the other", false, board2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        touches->beginTouch(1, board1.x, board1.y);
+        if (!c.together) frame();
+        touches->beginTouch(2, c.second.x, c.second.y);
+        frame();
+        EXPECT_EQ(piece(id).touchable(), !c.together);
+        EXPECT_EQ(inTray->touchable(), !c.together);
+        touches->endTouch(1, board1.x, board1.y);
+        frame();
+        EXPECT_EQ(piece(id).touchable(), !c.together) << "one finger is still down";
+        touches->endTouch(2, c.second.x, c.second.y);
+        frame();
+        EXPECT_TRUE(piece(id).touchable()) << "the last finger lifted";
+        EXPECT_TRUE(inTray->touchable());
+    }
+}
+
+TEST_F(PuzzleScreenTest, TheGatherQuestionShowsOnceAndYesPutsTheLoosePiecesBackWithoutASave) {
+    auto& v = open(game("54"));
+    buildAndSettle();
+    // Three pieces out on the board, far from their places.
+    std::vector<int> out;
+    for (int n = 0; n < 3; ++n) {
+        auto* p = v.tray()->pieces().front().get();
+        out.push_back(p->id());
+        const auto from = centreOf(*p);
+        const Point to{250.f + 150 * n, 300};
+        touches->beginTouch(1, from.x, from.y);
+        frame();
+        for (int i = 1; i <= 8; ++i) {
+            touches->moveTouch(1, from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+            frame();
+        }
+        touches->endTouch(1, to.x, to.y);
+        frame();
+        ASSERT_FALSE(piece(out.back()).inTray());
+    }
+    const int savesBefore = saves;
+    const auto gather = [&] {
+        for (const auto& child : v.tray()->children())
+            if (child->name() == "btn_gather_pieces") return centreOf(*child);
+        ADD_FAILURE() << "no gather button";
+        return Point{};
+    }();
+    tap(gather);
+    ASSERT_TRUE(v.gatherPopup());
+    auto* popup = v.gatherPopup().get();
+    EXPECT_EQ(v.children().back().get(), popup) << "on top of everything";
+    EXPECT_EQ(popup->header()->text(), config->getTextById("gather_pieces_header"));
+    EXPECT_EQ(popup->x(), std::round((1024 - popup->background()->width()) / 2));
+    tap(gather);
+    int popups = 0;
+    for (const auto& child : v.children()) popups += dynamic_cast<GatherConfirmationPopup*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 1) << "one question at a time";
+
+    tap(centreOf(*popup->noButton()));
+    EXPECT_EQ(v.gatherPopup(), nullptr);
+    for (int id : out) EXPECT_FALSE(piece(id).inTray());
+
+    tap(gather);
+    ASSERT_TRUE(v.gatherPopup());
+    tap(centreOf(*v.gatherPopup()->yesButton()));
+    EXPECT_EQ(v.gatherPopup(), nullptr);
+    for (int id : out) {
+        EXPECT_TRUE(piece(id).inTray()) << id;
+        EXPECT_EQ(piece(id).parent(), v.tray()->pieceContainer().get()) << id;
+    }
+    EXPECT_EQ(saves, savesBefore) << "gathering writes no save";
+}
+
+TEST_F(PuzzleScreenTest, GoingToTheBackgroundSavesASinglePlayerGameOnlyOnceItIsBuilt) {
+    auto& v = open(game("54"));
+    answerPictures();
+    frames(5);
+    ASSERT_FALSE(v.buildComplete());
+    application.setActive(false);
+    application.setActive(true);
+    EXPECT_EQ(saves, 0) << "a half-built board is not saved";
+    for (int i = 0; i < 400 && !v.buildComplete(); ++i) frame();
+    seconds(2);
+    application.setActive(false);
+    EXPECT_EQ(logOf("save "), Log{"save " + std::to_string(puzzleModel->time)});
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+    application.setActive(true);
+
+    // A game with an opponent or a challenge writes no save file.
+    socialModel->currentChallenge = std::make_shared<SocialChallengeVO>();
+    application.setActive(false);
+    EXPECT_EQ(saves, 1);
+    socialModel->currentChallenge.reset();
+}
+
+TEST_F(PuzzleScreenTest, LeavingMidBuildMidTweenOrWithTheQuestionOpenLeavesNothingBehind) {
+    enum class At { Loading, Building, Tweening, Question, Help };
+    for (At at : {At::Loading, At::Building, At::Tweening, At::Question, At::Help}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        auto& v = open(game("54"));
+        std::weak_ptr<platform::display::DisplayObject> screen = v.shared_from_this();
+        std::weak_ptr<Puzzle> board;
+        std::weak_ptr<platform::display::DisplayObject> builder, canvas, tray, menu;
+        if (at != At::Loading) {
+            answerPictures();
+            board = v.puzzle();
+            builder = v.builder();
+            canvas = v.canvas();
+            menu = v.puzzleMenuView();
+            tray = v.tray();
+            if (at == At::Building) frames(3);
+            if (at != At::Building) {
+                for (int i = 0; i < 400 && !v.buildComplete(); ++i) frame();
+                frames(2);  // the tray and the zoom are sliding
+            }
+            if (at == At::Question) v.showGatherConfirmationPopup();
+            if (at == At::Help) {
+                tap(menuButton("btn_help"));
+                seconds(0.6);  // the panel is there and fading in
+            }
+        }
+        const bool built = v.buildComplete();
+        // Home goes by the button once built; the screen can be left by code at any time.
+        if (built)
+            tap(menuButton("btn_home"));
+        else
+            context->injector().getInstance<NavigationSignal>()->dispatch("home");
+        seconds(2);
+        EXPECT_EQ(navigation->activeScreenID(), "home");
+        EXPECT_TRUE(screen.expired());
+        EXPECT_TRUE(board.expired());
+        EXPECT_TRUE(builder.expired());
+        EXPECT_TRUE(canvas.expired());
+        EXPECT_TRUE(tray.expired());
+        EXPECT_TRUE(menu.expired());
+        EXPECT_TRUE(puzzleModel->pieceVOs().empty()) << "the board freed its pieces";
+        view = nullptr;
+    }
 }
 
 }  // namespace
