@@ -8,10 +8,11 @@
 #   --expect-log TEXT       the game's output must hold TEXT
 #   --then SCRIPT           once the first run ends, start the game again on the same storage
 #                           with SCRIPT (a restart)
+#   --storage-seed DIR      the storage starts as a copy of DIR
 set -euo pipefail
 game=$1 check=$2 script=$3 out=$4
 shift 4
-server_bin="" server_delay=0 expected=() then=""
+server_bin="" server_delay=0 expected=() then="" seed=""
 substitutions=(-e "s|@OUT@|$out|g")
 while [ $# -gt 0 ]; do
   case $1 in
@@ -20,10 +21,12 @@ while [ $# -gt 0 ]; do
     --define) substitutions+=(-e "s|@${2%%=*}@|${2#*=}|g"); shift 2 ;;
     --expect-log) expected+=("$2"); shift 2 ;;
     --then) then=$2; shift 2 ;;
+    --storage-seed) seed=$2; shift 2 ;;
     *) break ;;
   esac
 done
 rm -rf "$out" && mkdir -p "$out/storage"
+[ -z "$seed" ] || cp -R "$seed/." "$out/storage/"
 sed "${substitutions[@]}" "$script" > "$out/script.txt"
 
 server_args=()

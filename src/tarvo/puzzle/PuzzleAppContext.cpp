@@ -45,6 +45,7 @@
 #include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackMediator.h"
 #include "tarvo/puzzle/view/puzzle/PuzzleMediator.h"
 #include "tarvo/puzzle/view/settings/SettingsMediator.h"
+#include "tarvo/puzzle/view/singleplayer/CategoryMediator.h"
 
 namespace tarvo::puzzle {
 
@@ -127,6 +128,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<HomeView, HomeMediator>();
     _mediatorMap.mapView<PuzzleFeedbackView, PuzzleFeedbackMediator>();
     _mediatorMap.mapView<PuzzleView, PuzzleMediator>();
+    _mediatorMap.mapView<CategoryView, CategoryMediator>();
 }
 
 void PuzzleAppContext::mapServices() {

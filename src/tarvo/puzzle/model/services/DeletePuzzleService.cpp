@@ -29,10 +29,8 @@ void DeletePuzzleService::deletePuzzle(const std::string& id) {
     // The id travels with its own delete; only long-lived singletons are captured.
     platform::runtime::Files::deleteAsync(
         file, *_queue, [config = _config, signal = _puzzleDeletedSignal, id, file](bool ok) {
-            if (!ok) {
-                trace("DeletePuzzleService :: deletePuzzle :: could not delete " + file.string());
-                return;
-            }
+            // A failed delete reports too, so the library shows the folder as it now is.
+            if (!ok) trace("DeletePuzzleService :: deletePuzzle :: could not delete " + file.string());
             config->rescanSavedGames();
             signal->dispatch(id);
         });

@@ -20,8 +20,8 @@ public:
 
     // Deletes the file the listed game of that id was read from, else save/<id>.json. An
     // id that is not one of ours is refused with a trace line. A delete that fails (no
-    // such file) reports nothing and leaves the list as it was. Each delete reports its
-    // own id, however deletes overlap.
+    // such file) is traced and reported all the same, after the rescan, so whoever waits
+    // sees the folder as it is. Each delete reports its own id, however deletes overlap.
     void deletePuzzle(const std::string& id);
 
 private:

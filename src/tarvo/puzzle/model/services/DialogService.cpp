@@ -19,14 +19,23 @@ void DialogService::init() {
 
 void DialogService::showAlert(const std::string& title, const std::string& message, const std::string& cancelLabel,
                               const std::vector<std::string>& otherLabels) {
+    showAlert(title, message, cancelLabel, otherLabels, nullptr);
+}
+
+void DialogService::showAlert(const std::string& title, const std::string& message, const std::string& cancelLabel,
+                              const std::vector<std::string>& otherLabels, std::function<void(int)> answer) {
     if (!_ready) {
         trace("DialogService :: showAlert :: not shown, no native alert facility: " + title);
         return;
     }
-    _facility->show(title, message, cancelLabel, otherLabels, _lifetime.guard([this](std::optional<int> buttonIndex) {
-        // Last thing done here: a listener may destroy this instance.
-        firsButtonClickedToDismissDialog.dispatch(buttonIndex.value_or(CANCELLED));
-    }));
+    _facility->show(title, message, cancelLabel, otherLabels,
+                    _lifetime.guard([this, answer = std::move(answer)](std::optional<int> buttonIndex) {
+                        const int index = buttonIndex.value_or(CANCELLED);
+                        // A listener may destroy this instance: the answer is a copy.
+                        auto own = answer;
+                        firsButtonClickedToDismissDialog.dispatch(index);
+                        if (own) own(index);
+                    }));
 }
 
 }  // namespace tarvo::puzzle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // The cancel label is the first button (index 0), then one button per other label.
     void showAlert(const std::string& title, const std::string& message, const std::string& cancelLabel,
                    const std::vector<std::string>& otherLabels = {});
+    // The same; `answer` hears how this alert, and no other, was closed (the button index
+    // or CANCELLED), after the signal. A question that waits for its answer asks this way.
+    void showAlert(const std::string& title, const std::string& message, const std::string& cancelLabel,
+                   const std::vector<std::string>& otherLabels, std::function<void(int)> answer);
 
     // Once per alert of this instance: the index of the button that closed it, or
     // CANCELLED. Reporting the cancellation too means a one-shot listener is always

@@ -229,11 +229,15 @@ TEST_F(SavedGames, DeletesFinishOnALaterTurnAndEachReportsItsOwnId) {
     EXPECT_TRUE(config->saveFileArray()->empty());
     EXPECT_TRUE(fs::is_directory(storage / "save"));
 
-    // Nothing left to delete: no report, the list as it was.
+    // Nothing left to delete: traced, the folder read again and reported, so the library
+    // does not wait in its question.
     test::TraceCapture traces;
+    writeGame("9.json", test::makeGame("9", catalogueItem("a")));  // written behind the list's back
     dispatch<DeletePuzzleSignal>(std::string("2"));
     drain();
-    EXPECT_EQ(deleted.size(), 3u);
+    EXPECT_EQ(deleted.size(), 4u);
+    EXPECT_EQ(deleted.back(), "2");
+    EXPECT_EQ(listedIds(), std::vector<std::string>{"9"});
     EXPECT_NE(traces.text().find("could not delete"), std::string::npos);
 }
 

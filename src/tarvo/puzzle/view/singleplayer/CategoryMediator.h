@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/wiring/Injector.h"
+#include "platform/wiring/Lifetime.h"
+#include "platform/wiring/Mediator.h"
+#include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
+#include "tarvo/puzzle/view/singleplayer/CategoryView.h"
+
+namespace platform::display {
+class Event;
+}
+
+namespace tarvo::puzzle {
+
+class Config;
+class ConfigChangedSignal;
+class DeletePuzzleSignal;
+class DialogService;
+class NavigationSignal;
+class PuzzleDeletedSignal;
+class PuzzleModel;
+class SettingsUpdateSignal;
+class SocialModel;
+
+// The library's go-between: fills the view with Config's texts, catalogue, saved games
+// and piece count before it builds, keeps the count the new-game popup picks, hands a
+// chosen game to the game screen, deletes saved games and shows the list again, and asks
+// for a social login when a social set is opened without one. Every wait it starts ends
+// with the library: answers that come later are dropped.
+class CategoryMediator : public platform::wiring::Mediator {
+public:
+    std::shared_ptr<CategoryView> view;
+
+    void inject(platform::wiring::Injector& injector);
+    void onRegister() override;
+    void onRemove() override;
+
+    // The piece count a popup's tapped text stands for, when it is one of the eight of a
+    // normal game; a speed puzzle's count (or anything else) leaves the count alone.
+    static std::optional<std::string> normalLevelFor(const std::string& text);
+
+    // The one way out to a game: no opponent, no challenge game, the game handed over,
+    // the view cleaned, then the game screen.
+    void launchGame(const std::shared_ptr<SelectedPuzzleVO>& game);
+
+    // "OK" to the login question: the social session logs in here.
+    void startLoginOnDemand();
+    // What the social session calls once a social login on demand succeeded: the view
+    // opens the social set that was tapped.
+    void onLoggedInOnDemand();
+    // The badge of the current-challenges tile, as counted by the social session.
+    void showBadge(int badge);
+
+private:
+    void fillView();
+    void requestBadge();
+    void onTriggered(platform::display::Event& event);
+    void onLevel(platform::display::Event& event);
+    void onPlayGame(const std::shared_ptr<SelectedPuzzleVO>& game);
+    void onPuzzleDeleted(const std::string& id);
+    void onSocialNotLoggedIn();
+
+    std::shared_ptr<Config> _config;
+    std::shared_ptr<NavigationSignal> _navigationSignal;
+    std::shared_ptr<SettingsUpdateSignal> _settingsUpdateSignal;
+    std::shared_ptr<ConfigChangedSignal> _configChangedSignal;
+    std::shared_ptr<DeletePuzzleSignal> _deletePuzzleSignal;
+    std::shared_ptr<PuzzleDeletedSignal> _puzzleDeletedSignal;
+    std::shared_ptr<PuzzleModel> _puzzleModel;
+    std::shared_ptr<SocialModel> _socialModel;
+    std::shared_ptr<DialogService> _dialogService;
+    // Guards the alert answers: none reaches a mediator that was removed.
+    platform::wiring::Lifetime _lifetime;
+};
+
+}  // namespace tarvo::puzzle
