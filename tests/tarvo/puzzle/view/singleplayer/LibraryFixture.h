@@ -65,11 +65,10 @@ protected:
         AppConstants::APP_WIDTH = 1024;
         AppConstants::APP_HEIGHT = 768;
         Assets::getInstance().setContentScaleFactor(1);
-        GoogleAnalyticsService::setClient(analytics);
+        installedAnalytics = GoogleAnalyticsService::install(analytics);
         // As the root view does: screens take the logo and the back button from the registry.
         dorn::display::ScreenView::setTextureProvider(&Assets::getInstance());
-        ImageLoaderRequest::setTransport(http);
-        ImageLoaderRequest::setMainQueue(&queue);
+        loaders = ImageLoaderRequest::install({http, &queue});
         stage = std::make_shared<platform::display::Stage>(1024, 768);
         touches = std::make_unique<platform::display::TouchProcessor>(*stage);
         root = std::make_shared<platform::display::Sprite>();
@@ -92,9 +91,8 @@ protected:
         root.reset();
         stage.reset();
         releases.drain();
-        ImageLoaderRequest::setTransport(nullptr);
-        ImageLoaderRequest::setMainQueue(nullptr);
-        GoogleAnalyticsService::setClient(nullptr);
+        loaders.restore();
+        installedAnalytics.restore();
         dorn::display::ScreenView::setTextureProvider(nullptr);
         AppConstants::APP_WIDTH = 1024;
         AppConstants::APP_HEIGHT = 768;
@@ -203,6 +201,8 @@ protected:
     platform::wiring::ReleaseQueue releases;
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
+    platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
     std::shared_ptr<platform::display::Stage> stage;
     std::unique_ptr<platform::display::TouchProcessor> touches;
     std::shared_ptr<platform::display::Sprite> root;
