@@ -79,20 +79,30 @@ public:
             cairo_set_source_surface(cr, _picture, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
             cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_fill(cr);
+            cover(cr);
             return;
         }
         // A plain shift, the case of every piece: the outline's coverage first, then the
         // picture sampled under it with smoothing. The same pixels as cairo's bilinear fill
         // give or take a level of rounding, for a third of its time.
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
-        cairo_fill(cr);
+        cover(cr);
         cairo_surface_flush(target);
         sampleUnder(target, m.x0, m.y0);
         cairo_surface_mark_dirty(target);
     }
 
 private:
+    // The outline widened by three quarters of a pixel. Two neighbours' soft edges, each
+    // the other's complement, stacked leave up to a quarter of what lies below showing along
+    // every cut (a over b lets (1 - a) x a through); overlapping by a pixel and a half they
+    // show the picture, which both sample alike there.
+    static void cover(cairo_t* cr) {
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+
     // Whole-pixel index and 8-bit weight of the next one, for a shift by -offset.
     static void split(double offset, int& base, std::uint32_t& weight) {
         const double f = std::floor(-offset);
