@@ -23,6 +23,14 @@ bool isJpeg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
+// The size the header claims, checked before a pixel is decoded.
+bool fits(std::uint32_t width, std::uint32_t height, std::string& error) {
+    if (width <= PictureCodec::kMaxSide && height <= PictureCodec::kMaxSide) return true;
+    error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
+            std::to_string(PictureCodec::kMaxSide) + " x " + std::to_string(PictureCodec::kMaxSide);
+    return false;
+}
+
 // libjpeg does the same.
 struct JpegErrors {
     jpeg_error_mgr manager{};
@@ -103,9 +111,11 @@ std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::strin
     PngSource source{bytes};
     Picture picture;
     std::vector<png_bytep> rows;
+    bool tooLarge = false;
     auto work = [&] {
         png_set_read_fn(png, &source, &PngSource::read);
         png_read_info(png, info);
+        if ((tooLarge = !fits(png_get_image_width(png, info), png_get_image_height(png, info), error))) return;
         // Every layout becomes 8-bit straight RGBA; 16-bit channels keep their top byte,
         // with no gamma applied.
         png_set_strip_16(png);
@@ -129,6 +139,7 @@ std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::strin
     };
     const bool ok = guarded(errors.jump, work);
     png_destroy_read_struct(&png, &info, nullptr);
+    if (tooLarge) return std::nullopt;
     if (!ok) {
         error = "damaged picture: " + errors.message;
         return std::nullopt;
@@ -141,10 +152,12 @@ std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, std::stri
     JpegErrors errors;
     errors.attach(reinterpret_cast<jpeg_common_struct&>(info));
     Picture picture;
+    bool tooLarge = false;
     auto work = [&] {
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
+        if ((tooLarge = !fits(info.image_width, info.image_height, error))) return;
         info.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&info);
         picture.width = static_cast<int>(info.output_width);
@@ -158,6 +171,7 @@ std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, std::stri
     };
     const bool ok = guarded(errors.jump, work);
     jpeg_destroy_decompress(&info);
+    if (tooLarge) return std::nullopt;
     if (!ok || errors.truncated) {
         error = "damaged picture: " + errors.message;
         return std::nullopt;

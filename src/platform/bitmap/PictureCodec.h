@@ -15,11 +15,14 @@ namespace platform::bitmap {
 class PictureCodec {
 public:
     static constexpr int kDefaultJpegQuality = 80;
+    // The widest and tallest picture decoded: the largest texture the game can use.
+    static constexpr std::uint32_t kMaxSide = 4096;
 
     PictureCodec() = delete;
 
-    // PNG or JPEG bytes, recognised by their signature. nullopt for anything else, and for
-    // damaged data, with the reason in *error when given.
+    // PNG or JPEG bytes, recognised by their signature. nullopt for anything else, for
+    // damaged data and for a header claiming more than kMaxSide either way (refused before
+    // any pixel is decoded), with the reason in *error when given.
     static std::optional<Picture> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     static std::optional<Picture> decode(std::string_view bytes, std::string* error = nullptr);
 

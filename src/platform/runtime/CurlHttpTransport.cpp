@@ -15,7 +15,19 @@ struct CurlHttpTransport::Transfer {
     curl_slist* headers = nullptr;
     Callback callback;
     std::string body;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
+
+    // The decoded body: a compressed reply that inflates past the limit stops here.
+    static std::size_t append(char* data, std::size_t size, std::size_t count, void* userdata) {
+        auto* t = static_cast<Transfer*>(userdata);
+        if (size * count > kMaxBodyBytes - t->body.size()) {
+            t->tooLarge = true;
+            return 0;  // curl ends the transfer with a write error
+        }
+        t->body.append(data, size * count);
+        return size * count;
+    }
 
     ~Transfer() {
         curl_easy_cleanup(easy);
@@ -40,9 +52,8 @@ bool isCertificateProblem(CURLcode code) {
     }
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* userdata) {
-    static_cast<std::string*>(userdata)->append(data, size * count);
-    return size * count;
+std::string tooLargeError() {
+    return "the reply is larger than " + std::to_string(HttpTransport::kMaxBodyBytes) + " bytes";
 }
 
 HttpResponse failure(HttpResponse::Outcome outcome, std::string error) {
@@ -97,8 +108,10 @@ HttpTransport::RequestId CurlHttpTransport::send(const HttpRequest& request, Cal
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::append);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    // The size a reply announces, before any of its body comes in.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
     // 0 would mean "never"; any positive time-out lasts at least a millisecond.
@@ -159,8 +172,12 @@ void CurlHttpTransport::finish(void* easy, int code) {
     } else {
         response.outcome = isCertificateProblem(result) ? HttpResponse::Outcome::SecurityError
                                                         : HttpResponse::Outcome::NetworkError;
-        response.error = curl_easy_strerror(result);
-        if (t->error[0] != '\0') response.error += std::string(": ") + t->error;
+        if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = tooLargeError();
+        } else {
+            response.error = curl_easy_strerror(result);
+            if (t->error[0] != '\0') response.error += std::string(": ") + t->error;
+        }
     }
     deliver(id, std::move(t->callback), std::move(response));
 }

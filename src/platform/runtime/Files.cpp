@@ -1,4 +1,5 @@
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Directories.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +17,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Inside the storage folder, a symbolic link in place of a folder or a file below it would
+// take the app's reads, writes and removals somewhere else: such a path is not used.
+bool throughLink(const fs::path& path) {
+    const fs::path storage = Directories::storageDirectory().lexically_normal();
+    const fs::path relative = path.lexically_normal().lexically_relative(storage);
+    if (relative.empty() || *relative.begin() == "..") return false;  // outside the storage folder
+    fs::path at = storage;
+    for (const auto& part : relative) {
+        if (part == "." || part.empty()) continue;
+        at /= part;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) return false;  // missing from here on
+        if (S_ISLNK(st.st_mode)) return true;
+    }
+    return false;
+}
+
 // Reads a whole regular file of at most `maxBytes`; nullopt for anything else, with the
 // reason in `error` unless the path is missing. Opened without blocking, so a FIFO or a
 // device in its place is refused instead of waiting for a writer.
@@ -23,9 +41,12 @@ template <class Buffer>
 std::optional<Buffer> readAll(const fs::path& path, std::string* error, std::size_t maxBytes) {
     std::string reason;
     std::optional<Buffer> result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const bool linked = throughLink(path);
+    const int fd = linked ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat st {};
-    if (fd < 0) {
+    if (linked) {
+        reason = "a symbolic link in the storage folder";
+    } else if (fd < 0) {
         if (errno != ENOENT) reason = std::strerror(errno);
     } else if (::fstat(fd, &st) != 0) {
         reason = std::strerror(errno);
@@ -97,7 +118,7 @@ bool Files::writeBytes(const fs::path& path, const std::vector<std::uint8_t>& by
 }
 
 bool Files::writeAtomically(const fs::path& path, const void* data, std::size_t size) {
-    if (path.filename().empty()) return false;
+    if (path.filename().empty() || throughLink(path)) return false;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     if (!createDirectories(folder)) return false;
 
@@ -164,6 +185,7 @@ bool Files::isTemporaryFileName(const std::string& name) {
 
 int Files::removeTemporaryFiles(const fs::path& folder, fs::file_time_type before) {
     int removed = 0;
+    if (throughLink(folder)) return removed;
     for (const auto& entry : listDirectory(folder)) {
         if (entry.isDirectory || !isTemporaryFileName(entry.name)) continue;
         std::error_code ec;
@@ -175,6 +197,7 @@ int Files::removeTemporaryFiles(const fs::path& folder, fs::file_time_type befor
 }
 
 bool Files::remove(const fs::path& path) {
+    if (throughLink(path)) return false;
     std::error_code ec;
     const auto removed = fs::remove_all(path, ec);
     return !ec && removed > 0;

@@ -15,7 +15,9 @@
 namespace platform::runtime {
 
 // File access for the app. Writes replace the target atomically, so a crash leaves
-// either the old or the new file, never a broken one.
+// either the old or the new file, never a broken one. Inside the storage folder, a path
+// through a symbolic link (a folder or a file below the storage folder that is a link) is
+// neither read, written nor removed: a planted link must not take the app elsewhere.
 class Files {
 public:
     Files() = delete;

@@ -16,6 +16,10 @@ public:
     using RequestId = std::uint64_t;
     using Callback = std::function<void(const HttpResponse&)>;
 
+    // The largest reply body taken, as sent and once decoded: far above any catalogue or
+    // picture. A larger one is a network error that says so.
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{32} << 20;
+
     virtual ~HttpTransport() = default;
 
     // The callback always runs on a later turn of the main queue, never inside send().

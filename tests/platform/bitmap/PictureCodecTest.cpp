@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdlib>
 
 namespace platform::bitmap {
@@ -115,6 +117,50 @@ TEST(PictureCodecTest, BrokenDataFailsWithAReason) {
         EXPECT_FALSE(error.empty()) << name;
     }
     EXPECT_EQ(PictureCodec::decode(std::string_view("junk")), std::nullopt) << "no error text asked for";
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)));
+}
+
+// A small picture's file whose header claims another size, with the PNG header's check
+// sum made right again.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string png = asText(PictureCodec::encodePng(testPicture()));
+    putBigEndian(png, 16, width, 4);
+    putBigEndian(png, 20, height, 4);
+    putBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)), 4);
+    return png;
+}
+
+std::string jpegClaiming(std::uint16_t width, std::uint16_t height) {
+    std::string jpeg = asText(PictureCodec::encodeJpeg(flatPicture(64, 64, 10, 20, 30)));
+    const auto frame = jpeg.find("\xff\xc0");
+    putBigEndian(jpeg, frame + 5, height, 2);
+    putBigEndian(jpeg, frame + 7, width, 2);
+    return jpeg;
+}
+
+TEST(PictureCodecTest, AHeaderClaimingMoreThanTheLargestTextureIsRefusedBeforeDecoding) {
+    const std::pair<std::string, std::string> refused[] = {
+        {pngClaiming(100'000, 100'000), "a picture of 100000 x 100000 is larger than 4096 x 4096"},
+        {pngClaiming(20'000, 1), "a picture of 20000 x 1 is larger than 4096 x 4096"},
+        {pngClaiming(1, 4097), "a picture of 1 x 4097 is larger than 4096 x 4096"},
+        {jpegClaiming(20'000, 20'000), "a picture of 20000 x 20000 is larger than 4096 x 4096"},
+        {jpegClaiming(64, 4097), "a picture of 64 x 4097 is larger than 4096 x 4096"},
+    };
+    for (const auto& [bytes, reason] : refused) {
+        std::string error;
+        EXPECT_EQ(PictureCodec::decode(bytes, &error), std::nullopt) << reason;
+        EXPECT_EQ(error, reason);
+    }
+    // At the limit the header passes, whatever the data that follows makes of it.
+    for (const auto& bytes : {pngClaiming(4096, 3), jpegClaiming(4096, 64)}) {
+        std::string error;
+        PictureCodec::decode(bytes, &error);
+        EXPECT_EQ(error.find("larger than"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(PictureCodec::decode(pngClaiming(5, 3)));
 }
 
 TEST(PictureCodecTest, EncodingAnInvalidPictureGivesNothing) {

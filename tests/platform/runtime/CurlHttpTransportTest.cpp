@@ -5,7 +5,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -29,12 +31,71 @@ public:
         _port = ntohs(addr.sin_port);
     }
     ~SilentPort() { ::close(_fd); }
+    int fd() const { return _fd; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/catalogue"; }
 
 private:
     int _fd = -1;
     int _port = 0;
 };
+
+// A loopback server that answers one request with the given head and then `bodyBytes`
+// bytes of `body` repeated, until the client hangs up.
+class OneReply {
+public:
+    OneReply(std::string head, std::string body, std::size_t bodyBytes) : _listening(true) {
+        _thread = std::thread([this, head = std::move(head), body = std::move(body), bodyBytes] {
+            const int fd = ::accept(_listening.fd(), nullptr, nullptr);
+            if (fd < 0) return;
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, static_cast<std::size_t>(n));
+            }
+            bool open = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) >= 0;
+            for (std::size_t sent = 0; open && sent < bodyBytes; sent += body.size())
+                open = ::send(fd, body.data(), std::min(body.size(), bodyBytes - sent), MSG_NOSIGNAL) >= 0;
+            ::close(fd);
+        });
+    }
+    ~OneReply() {
+        ::shutdown(_listening.fd(), SHUT_RDWR);
+        _thread.join();
+    }
+    std::string url() const { return _listening.url(); }
+
+private:
+    SilentPort _listening;
+    std::thread _thread;
+};
+
+// `bytes` zeros, gzip-compressed.
+std::string gzipOfZeros(std::size_t bytes) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string out;
+    char chunk[65536];
+    for (std::size_t left = bytes;;) {
+        const std::size_t take = std::min(left, zeros.size());
+        left -= take;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.avail_in = static_cast<uInt>(take);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int status = Z_OK;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(chunk);
+            z.avail_out = sizeof chunk;
+            status = deflate(&z, flush);
+            out.append(chunk, sizeof chunk - z.avail_out);
+        } while (z.avail_out == 0);
+        if (status == Z_STREAM_END) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
 
 class CurlHttpTransportTest : public ::testing::Test {
 protected:
@@ -123,6 +184,42 @@ TEST_F(CurlHttpTransportTest, ACancelledRequestNeverCallsBack) {
     EXPECT_TRUE(fetch(get(closed.url())));
     EXPECT_EQ(calls, 0);
     http.cancel(12345);  // unknown ids are ignored
+}
+
+TEST_F(CurlHttpTransportTest, AReplyLargerThanTheLimitAnnouncedSentOrDecodedIsANetworkErrorThatSaysSo) {
+    const std::size_t limit = HttpTransport::kMaxBodyBytes;
+    const std::string bomb = gzipOfZeros(limit + 1);
+    ASSERT_LT(bomb.size(), limit / 100);
+    struct Case {
+        const char* name;
+        std::string head, body;
+        std::size_t bodyBytes;
+        bool taken;
+    };
+    const auto sized = [](std::size_t bytes, const char* more = "") {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes) + "\r\n" + more + "\r\n";
+    };
+    const std::string unsized = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const Case cases[] = {
+        {"at the limit", sized(limit), std::string(65536, 'x'), limit, true},
+        {"announced larger, nothing sent", sized(std::size_t{1} << 40), "", 0, false},
+        {"no size, sent larger", unsized, std::string(65536, 'x'), limit + 65536, false},
+        {"small, inflating past the limit", sized(bomb.size(), "Content-Encoding: gzip\r\n"), bomb, bomb.size(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OneReply server(c.head, c.body, c.bodyBytes);
+        const auto answer = fetch(get(server.url()));
+        ASSERT_TRUE(answer);
+        if (c.taken) {
+            EXPECT_EQ(answer->outcome, HttpResponse::Outcome::Completed) << answer->error;
+            EXPECT_EQ(answer->body.size(), limit);
+            continue;
+        }
+        EXPECT_EQ(answer->outcome, HttpResponse::Outcome::NetworkError);
+        EXPECT_EQ(answer->error, "the reply is larger than " + std::to_string(limit) + " bytes");
+        EXPECT_TRUE(answer->body.empty());
+    }
 }
 
 TEST(CurlHttpTransportLifetimeTest, ACompletionPostedBeforeTheTransportWentAwayIsDropped) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "platform/runtime/Directories.h"
 
 namespace platform::runtime {
 namespace {
@@ -118,6 +119,41 @@ TEST_F(FilesTest, ReadsRefuseWhatIsNoRegularFileOfAtMostTheLimitWithoutBlocking)
     std::string error = "unset";
     EXPECT_EQ(Files::readText(root / "missing", &error), std::nullopt);
     EXPECT_EQ(error, "") << "a missing file is no fault";
+}
+
+TEST_F(FilesTest, PathsThroughALinkInTheStorageFolderAreNeitherReadWrittenNorRemoved) {
+    const fs::path storage = root / "storage", outside = root / "outside";
+    ASSERT_TRUE(Files::writeText(outside / "content.txt", "theirs"));
+    ASSERT_TRUE(Files::writeText(outside / ".content.txt.AbC123.tmp", "theirs"));
+    ASSERT_TRUE(Files::writeText(storage / "config" / "x", "ours"));
+    fs::create_directory_symlink(outside, storage / "content");
+    fs::create_symlink(outside / "content.txt", storage / "config" / "config.json");
+    const auto before = fs::last_write_time(outside / "content.txt");
+    const fs::path previous = Directories::storageDirectory();
+    Directories::setStorageDirectory(storage);
+
+    for (const fs::path& linked : {storage / "content" / "content.txt", storage / "config" / "config.json"}) {
+        SCOPED_TRACE(linked.string());
+        std::string error;
+        EXPECT_EQ(Files::readText(linked, &error), std::nullopt);
+        EXPECT_EQ(error, linked.string() + ": a symbolic link in the storage folder");
+        EXPECT_FALSE(Files::writeText(linked, "new"));
+        EXPECT_FALSE(Files::remove(linked.parent_path() / "content.txt"));
+    }
+    EXPECT_FALSE(Files::writeText(storage / "content" / "new.txt", "new"));
+    EXPECT_FALSE(Files::remove(storage / "content"));
+    EXPECT_EQ(Files::removeTemporaryFiles(storage / "content", fs::file_time_type::max()), 0);
+    // The real ones still work, and links outside the storage folder are no concern here.
+    EXPECT_TRUE(Files::writeText(storage / "config" / "y", "ours"));
+    EXPECT_EQ(Files::readText(storage / "config" / "x"), "ours");
+    EXPECT_EQ(Files::readText(root / "storage-link" / "config" / "x"), std::nullopt);
+    fs::create_directory_symlink(storage, root / "storage-link");
+    EXPECT_EQ(Files::readText(root / "storage-link" / "config" / "x"), "ours");
+    Directories::setStorageDirectory(previous);
+
+    EXPECT_EQ(Files::listDirectory(outside), (std::vector<DirEntry>{{".content.txt.AbC123.tmp", false}, {"content.txt", false}}));
+    EXPECT_EQ(Files::readText(outside / "content.txt"), "theirs");
+    EXPECT_EQ(fs::last_write_time(outside / "content.txt"), before);
 }
 
 TEST_F(FilesTest, ListingAndQueries) {

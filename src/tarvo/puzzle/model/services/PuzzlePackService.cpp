@@ -25,6 +25,16 @@ using platform::runtime::Json;
 using platform::services::NativeAlert;
 
 namespace {
+// The server's items and the puzzles of its packs.
+std::size_t listedItems(const Json::Value& reply) {
+    const Json::Value* list = Json::array(reply, "puzzles_and_packs");
+    if (!list) return 0;
+    std::size_t count = list->size();
+    for (const auto& item : *list)
+        if (const Json::Value* puzzles = Json::array(item, "pack_puzzles")) count += puzzles->size();
+    return count;
+}
+
 std::string contentServer() {
     std::string base = DeploySettings::current().contentServer;
     if (!base.empty() && base.back() != '/') base += '/';
@@ -77,6 +87,8 @@ void PuzzlePackService::onReply(bool versionTest, const HttpResponse& response) 
     // A reply that is not a JSON object is a failure too: the chain must not wait for ever.
     auto reply = Json::parse(response.body);
     if (!reply || !reply->is_object()) return onFailure("the reply is not a JSON object");
+    if (listedItems(*reply) > kMaxCatalogueItems)
+        return onFailure("the reply lists more than " + std::to_string(kMaxCatalogueItems) + " items");
 
     simdjson::dom::parser parser;
     const auto cached = readCache(parser);
@@ -243,6 +255,13 @@ std::optional<simdjson::dom::element> PuzzlePackService::readCache(simdjson::dom
         plain = platform::runtime::Cipher(DeploySettings::current().cacheCipherKey).decipherFromHex(*text);
     std::optional<simdjson::dom::element> catalogue;
     if (plain) catalogue = platform::runtime::JsonDom::parse(parser, *plain);
+    simdjson::dom::array items;
+    if (catalogue && catalogue->at_key("puzzles").get(items) == simdjson::SUCCESS && items.size() > kMaxCatalogueItems) {
+        trace("PuzzlePackService :: readCache :: the cache lists more than " + std::to_string(kMaxCatalogueItems) +
+              " items, deleted");
+        Files::remove(path);
+        return std::nullopt;
+    }
     if (!catalogue || catalogue->type() != simdjson::dom::element_type::OBJECT) {
         trace("PuzzlePackService :: readCache :: the cache is not a JSON catalogue, deleted");
         Files::remove(path);

@@ -26,6 +26,10 @@ class DialogService;
 // the no-internet alert and loads again once the alert is closed.
 class PuzzlePackService {
 public:
+    // The most items a catalogue may list, the puzzles of its packs included: far above
+    // any real catalogue. A reply with more is a failed load; a cache with more, no cache.
+    static constexpr std::size_t kMaxCatalogueItems = 10'000;
+
     explicit PuzzlePackService(std::shared_ptr<platform::runtime::HttpTransport> transport = nullptr,
                                std::shared_ptr<platform::services::NativeAlert> alert = nullptr);
     ~PuzzlePackService();

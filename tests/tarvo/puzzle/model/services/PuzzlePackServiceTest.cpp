@@ -34,6 +34,28 @@ Json::Value cachedCatalogue(double version, const std::vector<Json::Value>& item
     return record.toJSON();
 }
 
+// A catalogue text of `count` small items in a list under `key`, each naming the server in
+// its picture; with `packed`, the last item is a pack and that many of them are its puzzles.
+std::string manyItems(const std::string& key, std::size_t count, std::size_t packed = 0) {
+    const auto item = [](const std::string& id) {
+        return R"({"storeKitProductID":")" + id + R"(","language":{"en":"T"},"puzzle_lores":")" + kServer + R"(p.jpg"})";
+    };
+    std::string list;
+    for (std::size_t i = 0; i + packed + (packed ? 1 : 0) < count; ++i) list += item("p" + std::to_string(i)) + ",";
+    if (packed) {
+        std::string puzzles;
+        for (std::size_t i = 0; i < packed; ++i) puzzles += item("q" + std::to_string(i)) + ",";
+        puzzles.pop_back();
+        list += R"({"storeKitProductID":"pack","language":{"en":"P"},"pack_puzzles":[)" + puzzles + "]},";
+    }
+    list.pop_back();
+    return "{\"" + key + "\":[" + list + "],\"version\":9}";
+}
+
+std::string deeplyNested(const std::string& key) {
+    return "{\"" + key + "\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+}
+
 HttpResponse securityError() {
     HttpResponse r;
     r.outcome = HttpResponse::Outcome::SecurityError;
@@ -136,6 +158,10 @@ TEST_F(PuzzlePackServiceTest, AFailedLoadFallsBackToTheCacheWithoutRewritingIt) 
         {"server error", completed("{}", 500)},
         {"reply not JSON", completed("<html>busy</html>")},
         {"reply not an object", completed("[1, 2]")},
+        {"reply nested too deep", completed(deeplyNested("puzzles_and_packs"))},
+        {"reply with too many items", completed(manyItems("puzzles_and_packs", PuzzlePackService::kMaxCatalogueItems + 1))},
+        {"reply whose packs make too many items",
+         completed(manyItems("puzzles_and_packs", PuzzlePackService::kMaxCatalogueItems + 1, 2))},
     };
     writeCache(cachedCatalogue(3, {serverItem("a"), serverItem("b")}));
     const std::string before = cacheText();
@@ -227,6 +253,15 @@ TEST_F(PuzzlePackServiceTest, EachRequestKeepsItsOwnKind) {
     EXPECT_EQ(answers, (std::vector<bool>{false}));  // the cache was rewritten with version 2 first
 }
 
+TEST_F(PuzzlePackServiceTest, ACatalogueOfAsManyItemsAsTheLimitIsTaken) {
+    service->loadAndParse();
+    answer(completed(manyItems("puzzles_and_packs", PuzzlePackService::kMaxCatalogueItems, 10)));
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0]->puzzles().size(), PuzzlePackService::kMaxCatalogueItems);
+    simdjson::dom::parser parser;
+    EXPECT_TRUE(PuzzlePackService::readCache(parser)) << "its own cache reads back";
+}
+
 TEST_F(PuzzlePackServiceTest, ACacheThatDoesNotReadAsJsonIsDeleted) {
     struct Case {
         const char* name;
@@ -240,6 +275,8 @@ TEST_F(PuzzlePackServiceTest, ACacheThatDoesNotReadAsJsonIsDeleted) {
         {"plain from another server",
          R"({"puzzles": [{"storeKitProductID": "a", "language": {"en": "A"},
                           "puzzle_hires": "http://elsewhere/a.jpg"}], "version": 1})"},
+        {"nested too deep", deeplyNested("puzzles").insert(1, "\"s\":\"" + kServer + "\",")},
+        {"too many items", manyItems("puzzles", PuzzlePackService::kMaxCatalogueItems + 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
