@@ -1,29 +1,15 @@
 #include "BackendSwitches.h"
 
-#include <limits>
+#include "SwitchValues.h"
 
 namespace sample_server {
-
-namespace {
-std::optional<int> toInt(const nlohmann::ordered_json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(v);
-    }
-    const auto v = value.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(v);
-}
-}  // namespace
 
 std::optional<BackendSwitches> BackendSwitches::fromJson(const nlohmann::ordered_json& json) {
     if (!json.is_object()) return std::nullopt;
     BackendSwitches s;
     for (const auto& [key, value] : json.items()) {
         if (key == "delayMs" || key == "errorCode") {
-            const auto v = toInt(value);
+            const auto v = intSwitch(value);
             if (!v) return std::nullopt;
             (key == "delayMs" ? s.delayMs : s.errorCode) = *v;
         } else if ((key == "reorder" || key == "noResult" || key == "notJson" || key == "drop") && value.is_boolean()) {

@@ -1,7 +1,8 @@
 #include "CrossSellSwitches.h"
 
 #include <array>
-#include <limits>
+
+#include "SwitchValues.h"
 
 namespace sample_server {
 
@@ -19,9 +20,8 @@ std::optional<CrossSellSwitches> CrossSellSwitches::fromJson(const nlohmann::ord
     for (const auto& [key, value] : json.items()) {
         if (key == "reply" && value.is_string() && knownReply(value.get<std::string>())) {
             s.reply = value.get<std::string>();
-        } else if (key == "delayMs" && value.is_number_integer() && value.get<long long>() >= 0 &&
-                   value.get<long long>() <= std::numeric_limits<int>::max()) {
-            s.delayMs = static_cast<int>(value.get<long long>());
+        } else if (const auto delay = key == "delayMs" ? intSwitch(value) : std::nullopt; delay && *delay >= 0) {
+            s.delayMs = *delay;
         } else {
             return std::nullopt;
         }

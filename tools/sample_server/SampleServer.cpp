@@ -1,4 +1,5 @@
 #include "SampleServer.h"
+#include "HostileReplies.h"
 
 #include <httplib.h>
 
@@ -132,6 +133,23 @@ SampleServer::Handler SampleServer::withFaults(ContentHandler handler) {
     };
 }
 
+void SampleServer::answerHostile(httplib::Response& res, const std::string& hostile) {
+    if (hostile == "deepJson") return res.set_content(HostileReplies::deepJson(100'000), "application/json");
+    if (hostile == "gzipBomb") {
+        static const std::string bomb = HostileReplies::gzipOfZeros(std::size_t{256} << 20);
+        res.set_header("Content-Encoding", "gzip");
+        return res.set_content(bomb, "application/octet-stream");
+    }
+    // "oversized": a catalogue with no items, padded with blanks, made as it is sent.
+    static const std::string head = R"({"version":1,"puzzles_and_packs":[]})";
+    static const std::string blanks(1 << 16, ' ');
+    res.set_content_provider(std::size_t{48} << 20, "application/octet-stream",
+                             [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 if (offset == 0) return sink.write(head.data(), head.size());
+                                 return sink.write(blanks.data(), std::min(length, blanks.size()));
+                             });
+}
+
 void SampleServer::addIndexRoutes() {
     _server->Get("/", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string base = hostUrl(req);
@@ -151,6 +169,7 @@ void SampleServer::addIndexRoutes() {
 void SampleServer::addCatalogueRoutes() {
     _server->Get("/json_app_info/PM", withFaults([this](const httplib::Request& req, httplib::Response& res,
                                                         const SampleSwitches& s) {
+        if (!s.hostile.empty() && s.hostile != "pictureBomb") return answerHostile(res, s.hostile);
         if (s.notJson) {
             res.set_content("<html><body><h1>Down for maintenance</h1></body></html>\n", "text/html; charset=utf-8");
             return;
@@ -171,7 +190,11 @@ void SampleServer::addCatalogueRoutes() {
 
 void SampleServer::addPictureRoutes() {
     _server->Get(R"(/pictures/(.*))", withFaults([this](const httplib::Request& req, httplib::Response& res,
-                                                        const SampleSwitches&) {
+                                                        const SampleSwitches& s) {
+        if (s.hostile == "pictureBomb") {
+            static const std::string bomb = HostileReplies::pictureBomb(20'000, 20'000);
+            return res.set_content(bomb, "image/png");
+        }
         // A plain file name: no folders, so nothing outside the pictures folder is reachable.
         static const std::regex kName(R"([A-Za-z0-9_][A-Za-z0-9_.\-]*)");
         const std::string name = req.matches[1];
@@ -193,7 +216,8 @@ void SampleServer::addControlRoutes() {
         const auto s = SampleSwitches::fromJson(Json::parse(req.body, nullptr, false));
         if (!s)
             return answerText(res, 400,
-                              R"(expected {"delayMs": int >= 0, "fail": bool, "drop": bool, "notJson": bool, "versionBump": int})");
+                              R"(expected {"delayMs": int >= 0, "fail": bool, "drop": bool, "notJson": bool, "versionBump": int, )"
+                              R"("hostile": "" | "deepJson" | "oversized" | "gzipBomb" | "pictureBomb"})");
         setSwitches(*s);
         answerJson(res, s->toJson());
     });

@@ -77,6 +77,8 @@ private:
     void addPictureRoutes();
     void addControlRoutes();
 
+    // The catalogue's hostile reply of that name (see SampleSwitches::hostile).
+    static void answerHostile(httplib::Response& res, const std::string& hostile);
     // A content route: plays the faults first, then hands the switches to the handler.
     Handler withFaults(ContentHandler handler);
     // Sleeps in small steps; false when the server stops meanwhile.

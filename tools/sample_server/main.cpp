@@ -23,6 +23,8 @@ constexpr const char* kUsage = R"(usage: pelmor-sample-server [options]
   --drop             every answer is cut off after its headers
   --not-json         the catalogue is an HTML page
   --version-bump N   add N to the catalogue's version
+  --hostile H        a hostile reply: deepJson, oversized or gzipBomb for the catalogue,
+                     pictureBomb for every picture
   --lifetime S       stop after S seconds (0, the default: run until interrupted)
   --crosssell R      the cross-sell reply: three (default), none, one, internal, notifications,
                      noResult, notJson, fail, missingPicture
@@ -83,6 +85,13 @@ int main(int argc, char** argv) {
         else if (arg == "--not-json") options.switches.notJson = true;
         else if (arg == "--version-bump") options.switches.versionBump = toInt(arg, value());
         else if (arg == "--lifetime") lifetime = toInt(arg, value());
+        else if (arg == "--hostile") {
+            options.switches.hostile = value();
+            if (options.switches.hostile.empty() || !sample_server::SampleSwitches::knownHostile(options.switches.hostile)) {
+                std::cerr << "pelmor-sample-server: unknown hostile reply \"" << options.switches.hostile << "\"\n";
+                return 2;
+            }
+        }
         else if (arg == "--crosssell") {
             options.crossSell.reply = value();
             if (!sample_server::CrossSellSwitches::knownReply(options.crossSell.reply)) {

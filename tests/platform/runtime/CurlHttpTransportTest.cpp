@@ -71,29 +71,14 @@ private:
     std::thread _thread;
 };
 
-// `bytes` zeros, gzip-compressed.
-std::string gzipOfZeros(std::size_t bytes) {
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-    const std::string zeros(1 << 20, '\0');
-    std::string out;
-    char chunk[65536];
-    for (std::size_t left = bytes;;) {
-        const std::size_t take = std::min(left, zeros.size());
-        left -= take;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
-        z.avail_in = static_cast<uInt>(take);
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        int status = Z_OK;
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(chunk);
-            z.avail_out = sizeof chunk;
-            status = deflate(&z, flush);
-            out.append(chunk, sizeof chunk - z.avail_out);
-        } while (z.avail_out == 0);
-        if (status == Z_STREAM_END) break;
-    }
-    deflateEnd(&z);
+// `bytes` zeros in the zlib form of "Content-Encoding: deflate".
+std::string deflatedZeros(std::size_t bytes) {
+    const std::string zeros(bytes, '\0');
+    uLongf size = compressBound(static_cast<uLong>(bytes));
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()),
+              static_cast<uLong>(bytes), 9);
+    out.resize(size);
     return out;
 }
 
@@ -188,7 +173,7 @@ TEST_F(CurlHttpTransportTest, ACancelledRequestNeverCallsBack) {
 
 TEST_F(CurlHttpTransportTest, AReplyLargerThanTheLimitAnnouncedSentOrDecodedIsANetworkErrorThatSaysSo) {
     const std::size_t limit = HttpTransport::kMaxBodyBytes;
-    const std::string bomb = gzipOfZeros(limit + 1);
+    const std::string bomb = deflatedZeros(limit + 1);
     ASSERT_LT(bomb.size(), limit / 100);
     struct Case {
         const char* name;
@@ -204,7 +189,7 @@ TEST_F(CurlHttpTransportTest, AReplyLargerThanTheLimitAnnouncedSentOrDecodedIsAN
         {"at the limit", sized(limit), std::string(65536, 'x'), limit, true},
         {"announced larger, nothing sent", sized(std::size_t{1} << 40), "", 0, false},
         {"no size, sent larger", unsized, std::string(65536, 'x'), limit + 65536, false},
-        {"small, inflating past the limit", sized(bomb.size(), "Content-Encoding: gzip\r\n"), bomb, bomb.size(), false},
+        {"small, inflating past the limit", sized(bomb.size(), "Content-Encoding: deflate\r\n"), bomb, bomb.size(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

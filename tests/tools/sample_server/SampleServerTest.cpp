@@ -284,9 +284,11 @@ TEST_F(SampleServerTest, SwitchesOverHttpPlayEachFaultUntilReset) {
 }
 
 TEST_F(SampleServerTest, ABadControlRequestChangesNothing) {
-    server.setSwitches(SampleSwitches{.delayMs = 0, .fail = false, .drop = false, .notJson = true, .versionBump = 1});
+    server.setSwitches(SampleSwitches{.delayMs = 0, .fail = false, .drop = false, .notJson = true, .versionBump = 1, .hostile = {}});
     for (const char* body : {"", "fail", "[]", R"({"fail": "yes"})", R"({"delayMs": -5})", R"({"delayMs": 1.5})",
-                             R"({"versionBump": null})", R"({"fial": true})"}) {
+                             R"({"versionBump": null})", R"({"fial": true})",
+                             R"({"delayMs": 99999999999})", R"({"versionBump": -99999999999})",
+                             R"({"versionBump": 18446744073709551615})", R"({"hostile": "everything"})"}) {
         EXPECT_EQ(control(body).status, 400) << body;
     }
     const auto now = Json::parse(client.get(url("_control")).body);
@@ -334,7 +336,7 @@ TEST(SampleCatalogueTest, TheBuildsOwnPicturesMakeACompleteCatalogue) {
 
 TEST_F(SampleServerTest, SwitchesGivenAtStartShowOnTheControlPath) {
     const SampleServer slow(SampleServer::Options{*content, 0, {.delayMs = 20, .fail = false, .drop = false,
-                                                                .notJson = false, .versionBump = 4}});
+                                                                .notJson = false, .versionBump = 4, .hostile = {}}});
     const auto now = Json::parse(client.get(slow.baseUrl() + "_control").body);
     ASSERT_TRUE(now);
     EXPECT_EQ(Json::number(*now, "delayMs"), 20);
