@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 
 namespace platform::display {
 class NativeStage;
@@ -44,6 +45,8 @@ struct AppServices {
     std::shared_ptr<platform::services::WebViewFactory> webViews;
     // The device's hardware addresses for the backend's device id; the machine's own when none.
     std::shared_ptr<platform::runtime::NetworkInterfaces> networkInterfaces;
+    // The app's random source while it lives; null: the process's.
+    std::mt19937* random = nullptr;
     // The app's storage folder while it lives; empty: the process's.
     std::filesystem::path storageDirectory;
 };

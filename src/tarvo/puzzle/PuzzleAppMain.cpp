@@ -10,6 +10,7 @@
 #include "tarvo/puzzle/LogicalStage.h"
 #include "tarvo/puzzle/PuzzleAppStartup.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
+#include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 
 namespace tarvo::puzzle {
@@ -22,6 +23,7 @@ PuzzleAppMain::PuzzleAppMain(AppServices services)
       _analytics(GoogleAnalyticsService::install(_services.analytics)) {
     if (!_services.storageDirectory.empty())
         _storage = platform::runtime::Directories::installStorageDirectory(_services.storageDirectory);
+    if (_services.random) _random = RandomSource::install(*_services.random);
     Assets::getInstance().setMainQueue(_services.mainQueue);
     platform::display::NativeStage& nativeStage = *_services.nativeStage;
     platform::runtime::Application& application = *_services.application;

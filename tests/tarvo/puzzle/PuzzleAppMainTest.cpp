@@ -18,6 +18,7 @@
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/harness/DesktopGame.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
+#include "tarvo/puzzle/utils/RandomSource.h"
 
 namespace tarvo::puzzle {
 namespace {
@@ -84,6 +85,7 @@ struct OwnApp {
         services.transport = http;
         services.analytics = analytics;
         services.storageDirectory = std::move(storage);
+        services.random = &random;
         app = std::make_unique<PuzzleAppMain>(std::move(services));
     }
     ~OwnApp() {
@@ -97,6 +99,7 @@ struct OwnApp {
     platform::runtime::FrameLoop loop{platform::runtime::FrameLoop::Mode::FixedStep};
     platform::runtime::Application application;
     platform::motion::Juggler juggler;
+    std::mt19937 random{5};
     std::shared_ptr<platform::runtime::FakeHttpTransport> http =
         std::make_shared<platform::runtime::FakeHttpTransport>(loop.queue());
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
@@ -112,6 +115,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     platform::motion::Juggler::main().tween(x, 1.0).to([x] { return *x; }, [x](double v) { *x = v; }, 60);
     first->application.setActive(false);
     auto firstLoad = first->load();
+    double fromSecond = -1;
     {
         OwnApp second(folder / "second");
         // The views of the second app animate, load and report through its own services,
@@ -127,6 +131,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
         GoogleAnalyticsService::TrackEvent("Second", "Start");
         EXPECT_EQ(second.analytics->hits().size(), 1u);
         EXPECT_TRUE(first->analytics->hits().empty());
+        fromSecond = RandomSource::next();
         second.application.setActive(false);
         EXPECT_TRUE(second.juggler.paused());
         first->application.setActive(true);
@@ -136,6 +141,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     // The first app's own again once the second is gone.
     EXPECT_EQ(&platform::motion::Juggler::main(), &first->juggler);
     EXPECT_EQ(platform::runtime::Directories::storageDirectory(), folder / "first");
+    EXPECT_EQ(RandomSource::next(), fromSecond);  // the same seed, and no draw of the second's taken from it
     EXPECT_TRUE(first->juggler.containsTweens(x.get()));
     GoogleAnalyticsService::TrackEvent("First", "Start");
     EXPECT_EQ(first->analytics->hits().size(), 1u);

@@ -38,7 +38,6 @@
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
-#include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
 #include "tarvo/puzzle/view/puzzle/popup/NewPuzzlePopup.h"
@@ -67,7 +66,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
         platform::runtime::DeviceInfo::setSystemLanguage(locale->c_str());
     if (!options.locale.empty()) platform::runtime::DeviceInfo::setLanguageCode(options.locale);
     platform::runtime::DeviceInfo::setScreenSize(options.screenWidth, options.screenHeight);
-    if (options.seed) RandomSource::seed(*options.seed);
+    if (options.seed) game->_random.seed(*options.seed);
 
     std::string deployError;
     const std::string deployPath =
@@ -103,6 +102,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.scheduler = &game->_loop->scheduler();
     services.juggler = game->_juggler.get();
     services.storageDirectory = storage;
+    services.random = &game->_random;
     services.analytics = GoogleAnalyticsService::createClient(*http, DeploySettings::current());
     services.transport = http;
     // Headless and scripted runs record what the page would show; a window embeds it with

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "tarvo/puzzle/harness/LaunchOptions.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<platform::sdl::EventPump> _events;
     std::unique_ptr<platform::runtime::Application> _application;
     std::unique_ptr<platform::motion::Juggler> _juggler;
+    std::mt19937 _random{std::random_device{}()};
     std::unique_ptr<PuzzleAppMain> _app;
     std::unique_ptr<ScriptRunner> _runner;
     bool _audio = false;
