@@ -14,6 +14,7 @@
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/model/services/social/FacebookService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
@@ -37,11 +38,22 @@ void CategoryMediator::inject(platform::wiring::Injector& injector) {
     _puzzleModel = injector.getInstance<PuzzleModel>();
     _socialModel = injector.getInstance<SocialModel>();
     _dialogService = injector.getInstance<DialogService>();
+    if (injector.hasMapping<FacebookService>()) _facebookService = injector.getInstance<FacebookService>();
 }
 
 void CategoryMediator::onRegister() {
     connections += view->addEventListener(Event::TRIGGERED, [this](Event& e) { onTriggered(e); });
     fillView();
+    connections += _socialModel->connectionError.addOnce([this](const std::string&) {
+        GoogleAnalyticsService::TrackEvent("Overview", "Connection error");
+        showNoInternet();
+    });
+    // Only the first failure of the visit is heard, whatever its code.
+    connections += _socialModel->facebookFailedError.addOnce([this](const platform::services::SocialNetworkEvent& e) {
+        if (e.errorCode != platform::services::SocialNetworkEvent::NO_CONNECTION) return;
+        GoogleAnalyticsService::TrackEvent("Overview", "Facebook login failed");
+        showNoInternet();
+    });
     connections += view->newPlayGameSignal.add([this](std::shared_ptr<SelectedPuzzleVO> game) { onPlayGame(game); });
     connections += view->requestDeletionSignal.add(
         [this](const std::string& id) { _deletePuzzleSignal->dispatch(id); });
@@ -91,8 +103,17 @@ void CategoryMediator::fillView() {
 }
 
 void CategoryMediator::requestBadge() {
-    // The challenge list that counts the badge comes with the social session.
     view->loggedIn = _socialModel->loggedIn;
+    if (!_socialModel->loggedIn) return;
+    connections += _socialModel->challengeListUpdatedSignal.addOnce([this](const SocialModel::ChallengeList& list) {
+        _challenges = list;
+        showBadge(_socialModel->getCompletedAndChallengedGamesBadge(list));
+    });
+    _socialModel->listChallenges();
+}
+
+void CategoryMediator::showNoInternet() {
+    _dialogService->showAlert(_config->getTextById(T::ERROR_NO_INTERNET), "", "OK");
 }
 
 void CategoryMediator::showBadge(int badge) {
@@ -150,8 +171,14 @@ void CategoryMediator::onSocialNotLoggedIn() {
 }
 
 void CategoryMediator::startLoginOnDemand() {
-    // The Facebook login comes with the social session, which ends in onLoggedInOnDemand().
-    trace("CategoryMediator :: startLoginOnDemand :: no social session to log in with");
+    if (!_facebookService) {
+        trace("CategoryMediator :: startLoginOnDemand :: no social network to log in with");
+        return;
+    }
+    if (_facebookService->checkLoggedInFacebook()) return onLoggedInOnDemand();
+    connections += _facebookService->loggedInToFacebook.addOnce([this] { onLoggedInOnDemand(); });
+    _facebookService->loginFacebook();
+    GoogleAnalyticsService::TrackEvent("Overview", "Facebook login started");
 }
 
 void CategoryMediator::onLoggedInOnDemand() {

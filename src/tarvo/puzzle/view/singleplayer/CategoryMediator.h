@@ -7,6 +7,7 @@
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Mediator.h"
+#include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/view/singleplayer/CategoryView.h"
 
@@ -20,17 +21,17 @@ class Config;
 class ConfigChangedSignal;
 class DeletePuzzleSignal;
 class DialogService;
+class FacebookService;
 class NavigationSignal;
 class PuzzleDeletedSignal;
 class PuzzleModel;
 class SettingsUpdateSignal;
-class SocialModel;
 
 // The library's go-between: fills the view with Config's texts, catalogue, saved games
 // and piece count before it builds, keeps the count the new-game popup picks, hands a
-// chosen game to the game screen, deletes saved games and shows the list again, and asks
-// for a social login when a social set is opened without one. Every wait it starts ends
-// with the library: answers that come later are dropped.
+// chosen game to the game screen, deletes saved games and shows the list again, shows the
+// challenges badge, and asks for a social login when a social set is opened without one.
+// Every wait it starts is a one-shot that ends with the library: later answers are dropped.
 class CategoryMediator : public platform::wiring::Mediator {
 public:
     std::shared_ptr<CategoryView> view;
@@ -52,7 +53,7 @@ public:
     // What the social session calls once a social login on demand succeeded: the view
     // opens the social set that was tapped.
     void onLoggedInOnDemand();
-    // The badge of the current-challenges tile, as counted by the social session.
+    // The badge of the current-challenges tile: shown when above 0.
     void showBadge(int badge);
 
 private:
@@ -63,6 +64,7 @@ private:
     void onPlayGame(const std::shared_ptr<SelectedPuzzleVO>& game);
     void onPuzzleDeleted(const std::string& id);
     void onSocialNotLoggedIn();
+    void showNoInternet();
 
     std::shared_ptr<Config> _config;
     std::shared_ptr<NavigationSignal> _navigationSignal;
@@ -73,6 +75,10 @@ private:
     std::shared_ptr<PuzzleModel> _puzzleModel;
     std::shared_ptr<SocialModel> _socialModel;
     std::shared_ptr<DialogService> _dialogService;
+    // Null where the app has no social network.
+    std::shared_ptr<FacebookService> _facebookService;
+    // The challenge list last received.
+    SocialModel::ChallengeList _challenges;
     // Guards the alert answers: none reaches a mediator that was removed.
     platform::wiring::Lifetime _lifetime;
 };

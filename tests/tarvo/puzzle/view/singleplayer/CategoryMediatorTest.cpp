@@ -15,6 +15,9 @@
 #include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
 #include "tarvo/puzzle/view/puzzle/popup/NewPuzzlePopup.h"
 #include "tarvo/puzzle/view/puzzle/popup/SavedPuzzlePopup.h"
+#include "tarvo/puzzle/harness/ScriptRunner.h"
+#include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
+#include "tarvo/puzzle/model/vo/social/UserVO.h"
 #include "tarvo/puzzle/view/singleplayer/LibraryFixture.h"
 
 using namespace tarvo::puzzle;
@@ -263,6 +266,80 @@ TEST_F(LibraryMediator, TheViewGetsConfigsTextsAndDataBeforeItBuildsAndTheNewCat
     auto next = std::make_shared<PuzzleConfigVO>();
     config->setPuzzleConfigVO(next);
     EXPECT_EQ(view->puzzleConfigVO, next);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<SocialChallengeVO> challenge(const char* status, std::int32_t initiatedBy) {
+    auto c = std::make_shared<SocialChallengeVO>(nullptr, initiatedBy);
+    c->status = status;
+    c->user = std::make_shared<UserVO>();  // the player, as the list answer carries him
+    c->user->tarvoUserId = 7;
+    return c;
+}
+
+TEST_F(LibraryMediator, LoggedInTheBadgeCountsTheChallengesOfOneAnswerPerRequest) {
+    loadCatalogue();
+    auto social = get<SocialModel>();
+    social->loggedIn = true;
+    social->user = std::make_shared<UserVO>();
+    social->user->tarvoUserId = 7;
+    visit();
+    EXPECT_TRUE(view->loggedIn);
+    auto shows = [this](const std::string& text) {
+        return view->badge() && harness::ScriptRunner::textVisible(*view->badge(), text);
+    };
+    const SocialModel::ChallengeList list = {challenge("OPPONENTCHALLENGED", 9), challenge("OPPONENTCHALLENGED", 7),
+                                             challenge("COMPLETED", 7), challenge("COMPLETED", 9)};
+    social->challengeListUpdatedSignal.dispatch(list);
+    ASSERT_TRUE(view->badge());
+    EXPECT_TRUE(shows("2"));
+
+    // One answer per request: a later list is not for this one.
+    social->challengeListUpdatedSignal.dispatch(SocialModel::ChallengeList{challenge("COMPLETED", 7)});
+    EXPECT_TRUE(shows("2"));
+
+    // Back from a set asks again; none is shown until the answer.
+    tap(*tile("All puzzles"));
+    tap(*view->backButton());
+    EXPECT_FALSE(view->badge());
+    social->challengeListUpdatedSignal.dispatch(SocialModel::ChallengeList{challenge("COMPLETED", 7)});
+    EXPECT_TRUE(shows("1"));
+    // Nothing to count, nothing shown.
+    tap(*tile("All puzzles"));
+    tap(*view->backButton());
+    social->challengeListUpdatedSignal.dispatch(SocialModel::ChallengeList{challenge("PENDING", 7)});
+    EXPECT_FALSE(view->badge());
+}
+
+TEST_F(LibraryMediator, TheFirstSocialFailureOfTheVisitAlertsWhenItIsTheConnection) {
+    loadCatalogue();
+    visit();
+    auto social = get<SocialModel>();
+    platform::services::SocialNetworkEvent refused;
+    refused.errorCode = platform::services::SocialNetworkEvent::FAILED;
+    social->facebookFailedError.dispatch(refused);
+    EXPECT_TRUE(alert->shown().empty());
+    platform::services::SocialNetworkEvent offline;
+    offline.errorCode = platform::services::SocialNetworkEvent::NO_CONNECTION;
+    social->facebookFailedError.dispatch(offline);  // heard once per visit, whatever the code
+    EXPECT_TRUE(alert->shown().empty());
+
+    social->connectionError.dispatch("account/register");
+    ASSERT_EQ(alert->shown().size(), 1u);
+    EXPECT_EQ(alert->shown()[0].title, config->getTextById("error_no_internet"));
+    EXPECT_EQ(alert->shown()[0].cancelLabel, "OK");
+    EXPECT_TRUE(sentEvent("Overview", "Connection error"));
+    social->connectionError.dispatch("account/register");
+    EXPECT_EQ(alert->shown().size(), 1u);
+    leave();
+
+    visit();
+    social->facebookFailedError.dispatch(offline);
+    EXPECT_EQ(alert->shown().size(), 2u);
+    EXPECT_TRUE(sentEvent("Overview", "Facebook login failed"));
 }
 
 }  // namespace
