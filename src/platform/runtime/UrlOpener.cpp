@@ -9,17 +9,19 @@
 namespace platform::runtime {
 
 namespace {
-UrlOpener::Mode currentMode = UrlOpener::Mode::System;
-std::vector<std::string> taken;
-UrlOpener::Browser browser;
+UrlOpener::Setup*& current() {
+    static UrlOpener::Setup fallback;
+    static UrlOpener::Setup* setup = &fallback;
+    return setup;
+}
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }
 
 }  // namespace
 
-UrlOpener::Mode UrlOpener::mode() { return currentMode; }
+UrlOpener::Mode UrlOpener::mode() { return current()->mode; }
 
-void UrlOpener::setMode(Mode mode) { currentMode = mode; }
+void UrlOpener::setMode(Mode mode) { current()->mode = mode; }
 
 bool UrlOpener::open(const std::string& url) {
     if (!isWebAddress(url)) {
@@ -29,22 +31,25 @@ bool UrlOpener::open(const std::string& url) {
         std::fprintf(stderr, "[runtime] not a web address, not opened: \"%s\"\n", shown.c_str());
         return false;
     }
-    if (currentMode == Mode::Recording) {
-        taken.push_back(url);
+    auto& setup = *current();
+    if (setup.mode == Mode::Recording) {
+        setup.recorded.push_back(url);
         std::fprintf(stderr, "[runtime] web page recorded: %s\n", url.c_str());
         return true;
     }
-    if (!browser) {
+    if (!setup.browser) {
         std::fprintf(stderr, "[runtime] no browser to open %s\n", url.c_str());
         return false;
     }
-    return browser(url);
+    return setup.browser(url);
 }
 
-void UrlOpener::setBrowser(Browser b) { browser = std::move(b); }
+void UrlOpener::setBrowser(Browser b) { current()->browser = std::move(b); }
 
-const std::vector<std::string>& UrlOpener::recorded() { return taken; }
+const std::vector<std::string>& UrlOpener::recorded() { return current()->recorded; }
 
-void UrlOpener::clearRecorded() { taken.clear(); }
+void UrlOpener::clearRecorded() { current()->recorded.clear(); }
+
+wiring::ScopedInstall<UrlOpener::Setup*> UrlOpener::install(Setup& setup) { return {current(), &setup}; }
 
 }  // namespace platform::runtime

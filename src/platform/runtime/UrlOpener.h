@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/wiring/ScopedInstall.h"
+
 namespace platform::runtime {
 
 // Opens web pages in the system browser. Only absolute http and https addresses go out;
@@ -29,6 +31,16 @@ public:
     // The addresses taken in Recording mode, oldest first.
     static const std::vector<std::string>& recorded();
     static void clearRecorded();
+
+    // What an app opens with: its mode, its browser and the addresses it recorded. The
+    // calls above act on the installed one, else on one of the process's own.
+    struct Setup {
+        Mode mode = Mode::System;
+        Browser browser;
+        std::vector<std::string> recorded;
+    };
+    // Makes `setup` the opener's for as long as the handle lives: an app's own.
+    static wiring::ScopedInstall<Setup*> install(Setup& setup);
 };
 
 }  // namespace platform::runtime

@@ -4,6 +4,8 @@
 #include <memory>
 #include <random>
 
+#include "platform/runtime/UrlOpener.h"
+
 namespace platform::display {
 class NativeStage;
 }
@@ -47,6 +49,8 @@ struct AppServices {
     std::shared_ptr<platform::runtime::NetworkInterfaces> networkInterfaces;
     // The app's random source while it lives; null: the process's.
     std::mt19937* random = nullptr;
+    // How the app opens web pages while it lives; null: the process's way.
+    platform::runtime::UrlOpener::Setup* urlOpener = nullptr;
     // The app's storage folder while it lives; empty: the process's.
     std::filesystem::path storageDirectory;
 };

@@ -24,6 +24,7 @@ PuzzleAppMain::PuzzleAppMain(AppServices services)
     if (!_services.storageDirectory.empty())
         _storage = platform::runtime::Directories::installStorageDirectory(_services.storageDirectory);
     if (_services.random) _random = RandomSource::install(*_services.random);
+    if (_services.urlOpener) _urlOpener = platform::runtime::UrlOpener::install(*_services.urlOpener);
     Assets::getInstance().setMainQueue(_services.mainQueue);
     platform::display::NativeStage& nativeStage = *_services.nativeStage;
     platform::runtime::Application& application = *_services.application;

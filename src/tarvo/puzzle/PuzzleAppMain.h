@@ -48,6 +48,7 @@ private:
     platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> _analytics;
     platform::wiring::ScopedInstall<std::optional<std::filesystem::path>> _storage;
     platform::wiring::ScopedInstall<std::mt19937*> _random;
+    platform::wiring::ScopedInstall<platform::runtime::UrlOpener::Setup*> _urlOpener;
     std::unique_ptr<PuzzleAppStartup> _splash;
     std::unique_ptr<platform::display::Engine> _engine;
     platform::wiring::ConnectionSet _connections;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "platform/motion/Juggler.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/FakeHttpTransport.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/UrlOpener.h"
 #include "platform/sdl/SdlNativeStage.h"
 #include "platform/services/RecordingAnalyticsClient.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
@@ -86,6 +88,8 @@ struct OwnApp {
         services.analytics = analytics;
         services.storageDirectory = std::move(storage);
         services.random = &random;
+        opener.mode = platform::runtime::UrlOpener::Mode::Recording;
+        services.urlOpener = &opener;
         app = std::make_unique<PuzzleAppMain>(std::move(services));
     }
     ~OwnApp() {
@@ -100,6 +104,7 @@ struct OwnApp {
     platform::runtime::Application application;
     platform::motion::Juggler juggler;
     std::mt19937 random{5};
+    platform::runtime::UrlOpener::Setup opener;
     std::shared_ptr<platform::runtime::FakeHttpTransport> http =
         std::make_shared<platform::runtime::FakeHttpTransport>(loop.queue());
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
@@ -132,6 +137,9 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
         EXPECT_EQ(second.analytics->hits().size(), 1u);
         EXPECT_TRUE(first->analytics->hits().empty());
         fromSecond = RandomSource::next();
+        platform::runtime::UrlOpener::open("http://127.0.0.1:9/second");
+        EXPECT_EQ(second.opener.recorded, std::vector<std::string>{"http://127.0.0.1:9/second"});
+        EXPECT_TRUE(first->opener.recorded.empty());
         second.application.setActive(false);
         EXPECT_TRUE(second.juggler.paused());
         first->application.setActive(true);
@@ -142,6 +150,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     EXPECT_EQ(&platform::motion::Juggler::main(), &first->juggler);
     EXPECT_EQ(platform::runtime::Directories::storageDirectory(), folder / "first");
     EXPECT_EQ(RandomSource::next(), fromSecond);  // the same seed, and no draw of the second's taken from it
+    EXPECT_TRUE(platform::runtime::UrlOpener::recorded().empty());
     EXPECT_TRUE(first->juggler.containsTweens(x.get()));
     GoogleAnalyticsService::TrackEvent("First", "Start");
     EXPECT_EQ(first->analytics->hits().size(), 1u);

@@ -103,6 +103,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.juggler = game->_juggler.get();
     services.storageDirectory = storage;
     services.random = &game->_random;
+    services.urlOpener = &game->_urlOpener;
     services.analytics = GoogleAnalyticsService::createClient(*http, DeploySettings::current());
     services.transport = http;
     // Headless and scripted runs record what the page would show; a window embeds it with
@@ -140,9 +141,9 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     g->_loop->addPhase([g, &engine](double) {
         if (g->_loop->presentDue()) engine.render();
     });
-    platform::runtime::UrlOpener::setBrowser(&platform::sdl::SdlSystem::openInBrowser);
+    g->_urlOpener.browser = &platform::sdl::SdlSystem::openInBrowser;
     if (script) {
-        platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
+        g->_urlOpener.mode = platform::runtime::UrlOpener::Mode::Recording;
         g->_runner = std::make_unique<ScriptRunner>(std::move(*script), *g->_loop, engine,
                                                     [g] { return g->activeScreenId(); },
                                                     [g](const std::string& kind) { return g->openPopup(kind); },

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/runtime/UrlOpener.h"
 #include "tarvo/puzzle/harness/LaunchOptions.h"
 #include "tarvo/puzzle/harness/Script.h"
 
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<platform::runtime::Application> _application;
     std::unique_ptr<platform::motion::Juggler> _juggler;
     std::mt19937 _random{std::random_device{}()};
+    platform::runtime::UrlOpener::Setup _urlOpener;
     std::unique_ptr<PuzzleAppMain> _app;
     std::unique_ptr<ScriptRunner> _runner;
     bool _audio = false;
