@@ -42,6 +42,8 @@ public:
     void logout() override;
     bool isLoggedIn() const override { return !_token.empty(); }
     std::string accessToken() const override { return _token; }
+    // The logged-in user's id; empty when not logged in.
+    const std::string& userId() const { return _token.empty() ? _token : _userId; }
     void requestGraph(const std::string& path) override;
     void dialog(const std::string& type, const DialogParameters& parameters) override;
 

@@ -22,6 +22,9 @@ class Scheduler;
 namespace platform::services {
 class AnalyticsClient;
 class NativeAlert;
+class PushClient;
+class RatingClient;
+class SocialNetworkClient;
 class WebViewFactory;
 }  // namespace platform::services
 
@@ -53,6 +56,10 @@ struct AppServices {
     platform::runtime::UrlOpener::Setup* urlOpener = nullptr;
     // The app's storage folder while it lives; empty: the process's.
     std::filesystem::path storageDirectory;
+    // The social network's, push and rating clients; without one that side is unsupported.
+    std::shared_ptr<platform::services::SocialNetworkClient> socialNetwork;
+    std::shared_ptr<platform::services::PushClient> push;
+    std::shared_ptr<platform::services::RatingClient> rating;
 };
 
 }  // namespace tarvo::puzzle

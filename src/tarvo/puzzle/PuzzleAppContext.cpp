@@ -11,6 +11,9 @@
 #include "platform/runtime/SystemNetworkInterfaces.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/NativeAlert.h"
+#include "platform/services/PushClient.h"
+#include "platform/services/RatingClient.h"
+#include "platform/services/SocialNetworkClient.h"
 #include "platform/services/WebViewFactory.h"
 #include "tarvo/puzzle/InitMediator.h"
 #include "tarvo/puzzle/InitView.h"
@@ -28,7 +31,10 @@
 #include "tarvo/puzzle/model/services/DialogService.h"
 #include "tarvo/puzzle/model/services/SavePuzzleService.h"
 #include "tarvo/puzzle/model/services/SettingsService.h"
+#include "tarvo/puzzle/model/services/TarvoPushNotificationService.h"
 #include "tarvo/puzzle/model/services/game/TarvoGameAndChallengeService.h"
+#include "tarvo/puzzle/model/services/rateapplication/TarvoApplicationRater.h"
+#include "tarvo/puzzle/model/services/social/FacebookService.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 #include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
@@ -93,6 +99,9 @@ void PuzzleAppContext::mapModels() {
     if (_services.alert) _injector.mapValue(_services.alert);
     if (_services.transport) _injector.mapValue(_services.transport);
     if (_services.webViews) _injector.mapValue(_services.webViews);
+    if (_services.socialNetwork) _injector.mapValue(_services.socialNetwork);
+    if (_services.push) _injector.mapValue(_services.push);
+    if (_services.rating) _injector.mapValue(_services.rating);
     if (_services.analytics) _injector.mapValue(_services.analytics);
     // Not owned: the game that made them outlives the app.
     auto borrowed = [this]<class T>(T* service) {
@@ -137,6 +146,9 @@ void PuzzleAppContext::mapServices() {
     _injector.mapSingleton<DeletePuzzleService>();
     _injector.mapSingleton<CrosssellService>();
     _injector.mapSingleton<TarvoGameAndChallengeService>();
+    _injector.mapSingleton<FacebookService>();
+    _injector.mapSingleton<TarvoPushNotificationService>();
+    _injector.mapSingleton<TarvoApplicationRater>();
     auto dialogService = _injector.instantiate<DialogService>();
     dialogService->init();
     _injector.mapValue(dialogService);

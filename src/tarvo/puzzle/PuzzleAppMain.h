@@ -31,6 +31,14 @@ public:
     // The alert draws on the engine's stage, so it comes after the entry object, and
     // before the first frame, when the root view takes the services.
     void setNativeAlert(std::shared_ptr<platform::services::NativeAlert> alert) { _services.alert = std::move(alert); }
+    // Their panels show on the alert, so they come after it, before the first frame.
+    void setSocialClients(std::shared_ptr<platform::services::SocialNetworkClient> socialNetwork,
+                          std::shared_ptr<platform::services::PushClient> push,
+                          std::shared_ptr<platform::services::RatingClient> rating) {
+        _services.socialNetwork = std::move(socialNetwork);
+        _services.push = std::move(push);
+        _services.rating = std::move(rating);
+    }
     // Null until the engine's first frame.
     InitView* root() const;
     bool splashShown() const { return _splash != nullptr; }

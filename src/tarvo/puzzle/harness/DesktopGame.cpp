@@ -13,9 +13,13 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/CurlHttpTransport.h"
 #include "platform/runtime/DeviceInfo.h"
+#include "platform/runtime/Directories.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/services/BrowserWebView.h"
+#include "platform/services/HttpSocialNetworkClient.h"
+#include "platform/services/LocalPushClient.h"
+#include "platform/services/LocalRatingClient.h"
 #include "platform/services/RecordingWebView.h"
 #include "platform/sdl/ApplicationEvents.h"
 #include "platform/sdl/EventPump.h"
@@ -36,6 +40,7 @@
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
+#include "tarvo/puzzle/model/services/social/FacebookService.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
 #include "tarvo/puzzle/utils/Trace.h"
@@ -122,9 +127,29 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
         }
     }
     game->_app = std::make_unique<PuzzleAppMain>(std::move(services));
-    game->_app->setNativeAlert(std::make_shared<platform::sdl::StageNativeAlert>(
+    auto alert = std::make_shared<platform::sdl::StageNativeAlert>(
         game->_app->engine().stagePtr(), game->_loop->queue(),
-        platform::sdl::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"}));
+        platform::sdl::StageNativeAlert::Style{"UbuntuBold", "UbuntuRegular", "UbuntuBold"});
+    game->_app->setNativeAlert(alert);
+    // The social session, the push token and the launch count live in the storage folder.
+    const auto kept = storage.empty() ? platform::runtime::Directories::storageDirectory() : storage;
+    const DeploySettings& deploy = DeploySettings::current();
+    auto social = std::make_shared<platform::services::HttpSocialNetworkClient>(
+        http, game->_loop->queue(), alert,
+        platform::services::HttpSocialNetworkClient::Options{deploy.facebookGraphUrl, kept / "social" / "session.json",
+                                                             options.socialUser});
+    // A user named at launch is logged in from the start, as if the player had logged in
+    // on an earlier run.
+    if (!options.socialUser.empty()) {
+        social->init(deploy.facebookAppId);
+        if (social->userId() != options.socialUser) social->login(FacebookService::PERMISSIONS);
+    }
+    game->_app->setSocialClients(
+        social,
+        std::make_shared<platform::services::LocalPushClient>(game->_loop->queue(), kept / "push" / "token"),
+        std::make_shared<platform::services::LocalRatingClient>(
+            game->_loop->queue(), alert,
+            platform::services::LocalRatingClient::Options{kept / "rating" / "launches.json", deploy.storeUrl, "iOS"}));
 
     auto* g = game.get();
     auto& engine = g->_app->engine();

@@ -34,6 +34,7 @@ const char* LaunchOptions::usage() {
            "  --seed N          seed of the random source\n"
            "  --deploy FILE     deployment settings (JSON)\n"
            "  --server URL      point every server address at a local sample server\n"
+           "  --social-user ID  the social-network user who logs in (a sample server's fixture user)\n"
            "  --help            this text\n";
 }
 
@@ -88,6 +89,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
                 error = "--server wants an http or https address, not '" + o.serverUrl + "'";
                 return std::nullopt;
             }
+        } else if (a == "--social-user") {
+            if (!value(o.socialUser)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

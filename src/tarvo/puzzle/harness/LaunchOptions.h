@@ -18,6 +18,8 @@ struct LaunchOptions {
     std::optional<unsigned> seed;
     std::string deployPath;
     std::string serverUrl;
+    // Who logs in to the social network; empty: the network's default user.
+    std::string socialUser;
     bool help = false;
 
     // Fills `error` and returns nothing for an unknown option or a bad value.

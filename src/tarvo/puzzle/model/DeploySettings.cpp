@@ -39,6 +39,8 @@ DeploySettings DeploySettings::load(const std::string& path, std::string& error)
     readText(j, "analyticsPropertyId", s.analyticsPropertyId);
     readText(j, "analyticsCollectUrl", s.analyticsCollectUrl);
     readText(j, "appStoreId", s.appStoreId);
+    readText(j, "applicationId", s.applicationId);
+    readText(j, "storeUrl", s.storeUrl);
     readText(j, "facebookAppId", s.facebookAppId);
     readText(j, "pushSenderId", s.pushSenderId);
     readText(j, "contentServer", s.contentServer);
@@ -62,6 +64,7 @@ void DeploySettings::useServer(std::string baseUrl) {
     facebookGraphUrl = baseUrl + "graph/";
     crossSellServer = baseUrl.substr(0, baseUrl.size() - 1);
     backendServer = baseUrl;
+    storeUrl = baseUrl + "store/app/";
 }
 
 DeploySettings& DeploySettings::current() {

@@ -11,6 +11,11 @@ struct DeploySettings {
     std::string analyticsPropertyId;
     std::string analyticsCollectUrl;
     std::string appStoreId;
+    // The app's id as the runtime reports it: its store id on Android.
+    std::string applicationId = "com.tarvo.pelmor";
+    // The store's address of an app, before the app's store id: what the rating prompt's
+    // rate opens.
+    std::string storeUrl = "http://127.0.0.1:8765/store/app/";
     std::string facebookAppId;
     std::string pushSenderId;
 

@@ -12,7 +12,12 @@
 #include "tarvo/puzzle/enum/NavigationConstants.h"
 #include "tarvo/puzzle/enum/TextIDConstants.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/CrosssellService.h"
+#include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/model/services/TarvoPushNotificationService.h"
+#include "tarvo/puzzle/model/services/rateapplication/TarvoApplicationRater.h"
+#include "tarvo/puzzle/model/services/social/FacebookService.h"
 #include "tarvo/puzzle/model/vo/crosssell/CrossSellVO.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
@@ -36,6 +41,11 @@ void HomeMediator::inject(platform::wiring::Injector& injector) {
     _configChangedSignal = injector.getInstance<ConfigChangedSignal>();
     _navigationSignal = injector.getInstance<NavigationSignal>();
     _crosssellService = injector.getInstance<CrosssellService>();
+    _socialModel = injector.getInstance<SocialModel>();
+    _facebookService = injector.getInstance<FacebookService>();
+    _pushService = injector.getInstance<TarvoPushNotificationService>();
+    _rater = injector.getInstance<TarvoApplicationRater>();
+    _dialogService = injector.getInstance<DialogService>();
     if (injector.hasMapping<platform::runtime::HttpTransport>())
         _transport = injector.getInstance<platform::runtime::HttpTransport>();
     if (injector.hasMapping<platform::runtime::MainQueue>())
@@ -63,15 +73,68 @@ void HomeMediator::onConfigLoad(const std::string& stage) {
     _configLoadConnection.disconnect();
     trace("HomeMediator.onConfigLoaded()");
 
-    // The social sign-in starts here, before the view knows whether a user is signed in.
+    listenToSocialSignIn();
+    if (_facebookService->checkLoggedInFacebook()) _socialModel->authenticate();
+    view->userLoggedInFacebook = _facebookService->checkLoggedInFacebook();
     connections += view->addEventListener(Event::TRIGGERED, [this](Event& e) { onTriggered(e); });
+    connections += view->signalBuildingUIelementsDone.add([this] { handOffPushToken(false); });
     connections += _configChangedSignal->add([this] { refreshTexts(); });
-    // The rating prompt counts this launch here.
+    _rater->init(*_config);
     refreshTexts();
-    // The social login's failures are listened to here.
+    connections += _facebookService->facebookLoginFailedSignal.add([this] { showConnectContent(); });
+    connections += _facebookService->facebookErrorCodeSignal.add([this](const auto&) { showConnectContent(); });
+    connections += _facebookService->facebookDialogCancelledSignal.add([this](const auto&) { showConnectContent(); });
     view->webViews = _webViews;
     view->init();
     requestBanners();
+}
+
+void HomeMediator::listenToSocialSignIn() {
+    connections += _socialModel->authenticationDidFailedSignal.add([this](const auto&) {
+        GoogleAnalyticsService::TrackEvent("Home", "Authentication failed");
+        showConnectContent();
+    });
+    connections += _socialModel->authenticationDidCompletedForUser.add(
+        [this](const std::shared_ptr<UserVO>& user) { onAuthenticationCompleted(user); });
+    connections += _socialModel->authenticationUpdatedForUser.add(
+        [](const auto&) { trace("HomeMediator :: onAuthenticationUpdated :: the backend id is known"); });
+    // The first failure of the visit only: at most one no-connection alert.
+    connections += _socialModel->facebookFailedError.addOnce([this](const platform::services::SocialNetworkEvent& e) {
+        if (e.errorCode == platform::services::SocialNetworkEvent::NO_CONNECTION) {
+            GoogleAnalyticsService::TrackEvent("Home", "Facebook login failed");
+            _dialogService->showAlert(_config->getTextById(TextIDConstants::ERROR_NO_INTERNET), "", "OK");
+        }
+        showConnectContent();
+    });
+}
+
+void HomeMediator::onAuthenticationCompleted(const std::shared_ptr<UserVO>& user) {
+    GoogleAnalyticsService::TrackEvent("Home", "Authentication complete for user ",
+                                       std::to_string(user ? user->tarvoUserId : 0));
+    // What the social panel then shows is the home widget's.
+    handOffPushToken(true);
+}
+
+void HomeMediator::showConnectContent() { view->hideLoaderIndicator(); }
+
+void HomeMediator::handOffPushToken(bool signedIn) {
+    if (_pushService->pushRegistered()) {
+        // Registered on an earlier visit: the anonymous hand-off went out then.
+        if (signedIn) _socialModel->setDeviceToken(_pushService->getDeviceToken(), _config->locale());
+        return;
+    }
+    auto socialModel = _socialModel;
+    auto config = _config;
+    // Released: it runs once, on the next registration, whether or not home is still shown.
+    _pushService->registeredSuccessfully
+        .addOnce([socialModel, config, signedIn](const std::string& token) {
+            if (signedIn)
+                socialModel->setDeviceToken(token, config->locale());
+            else
+                socialModel->setAnonymousDeviceToken(token, config->locale());
+        })
+        .release();
+    _pushService->init();
 }
 
 void HomeMediator::requestBanners() {
@@ -127,6 +190,9 @@ void HomeMediator::refreshTexts() {
     view->pcTitleText = _config->getTextById(TextIDConstants::HOME_PC_TITLE_TEXT);
     view->locale = _config->locale();
     view->updateText();
+    view->userLoggedInFacebook = _facebookService->checkLoggedInFacebook();
+    // The prompt speaks the current language.
+    _rater->setMessages(*_config);
 }
 
 void HomeMediator::onTriggered(Event& event) {

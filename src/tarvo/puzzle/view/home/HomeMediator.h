@@ -24,7 +24,13 @@ class Config;
 class ConfigChangedSignal;
 class ConfigLoadSignal;
 class CrosssellService;
+class DialogService;
+class FacebookService;
 class NavigationSignal;
+class SocialModel;
+class TarvoApplicationRater;
+class TarvoPushNotificationService;
+class UserVO;
 
 // The start-up seam of the app: it starts Config's load chain when home registers and,
 // once the chain reports "configLoadComplete" (at once on every later visit), fills the
@@ -51,12 +57,24 @@ private:
     void requestBanners();
     void onCrossSell(const platform::runtime::Json::Value& reply);
     void onBannerTapped(platform::display::Event& event);
+    void listenToSocialSignIn();
+    void onAuthenticationCompleted(const std::shared_ptr<UserVO>& user);
+    // The social panel gives up waiting: its spinner goes.
+    void showConnectContent();
+    // The push token goes to the backend once registration hands it out, also after home
+    // was left: the hand-off holds only long-lived singletons.
+    void handOffPushToken(bool signedIn);
 
     std::shared_ptr<Config> _config;
     std::shared_ptr<ConfigLoadSignal> _configLoadSignal;
     std::shared_ptr<ConfigChangedSignal> _configChangedSignal;
     std::shared_ptr<NavigationSignal> _navigationSignal;
     std::shared_ptr<CrosssellService> _crosssellService;
+    std::shared_ptr<SocialModel> _socialModel;
+    std::shared_ptr<FacebookService> _facebookService;
+    std::shared_ptr<TarvoPushNotificationService> _pushService;
+    std::shared_ptr<TarvoApplicationRater> _rater;
+    std::shared_ptr<DialogService> _dialogService;
     std::shared_ptr<platform::runtime::HttpTransport> _transport;
     std::shared_ptr<platform::runtime::MainQueue> _mainQueue;
     std::shared_ptr<platform::services::WebViewFactory> _webViews;

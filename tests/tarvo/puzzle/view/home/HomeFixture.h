@@ -13,6 +13,8 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/services/RecordingAnalyticsClient.h"
+#include "platform/services/LocalPushClient.h"
+#include "platform/services/LocalRatingClient.h"
 #include "platform/services/RecordingWebView.h"
 #include "platform/wiring/ReleaseQueue.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
@@ -20,6 +22,7 @@
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/FakeSocialNetworkClient.h"
 #include "tarvo/puzzle/model/ModelFixture.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
@@ -67,6 +70,9 @@ protected:
         services.alert = alert;
         services.mainQueue = &queue;
         services.webViews = webViews;
+        services.socialNetwork = socialNetwork;
+        services.push = push;
+        services.rating = rating;
         context = std::make_unique<PuzzleAppContext>(root.get(), services);
         stage->addChild(root);
         config = context->injector().getInstance<Config>();
@@ -147,6 +153,12 @@ protected:
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
     platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
+    // Nobody logged in; the push token kept in memory; launches counted in memory.
+    std::shared_ptr<FakeSocialNetworkClient> socialNetwork = std::make_shared<FakeSocialNetworkClient>();
+    std::shared_ptr<platform::services::LocalPushClient> push =
+        std::make_shared<platform::services::LocalPushClient>(queue, std::filesystem::path());
+    std::shared_ptr<platform::services::LocalRatingClient> rating = std::make_shared<platform::services::LocalRatingClient>(
+        queue, alert, platform::services::LocalRatingClient::Options{});
     std::shared_ptr<platform::services::RecordingWebViewFactory> webViews =
         std::make_shared<platform::services::RecordingWebViewFactory>();
     std::shared_ptr<platform::display::Stage> stage;
