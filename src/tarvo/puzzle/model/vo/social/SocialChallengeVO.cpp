@@ -66,4 +66,20 @@ Json::Value SocialChallengeVO::payloadObject() const {
     return o;
 }
 
+void SocialChallengeVO::decideWinner(std::int32_t playerTarvoUserId, std::int32_t playerSeconds,
+                                     std::int32_t initiatorTarvoUserId, std::int32_t initiatorSeconds) {
+    if (playerSeconds == initiatorSeconds) {
+        winnerTarvoUserId = 0;
+        winnerTimeInSeconds = loserTimeInSeconds = playerSeconds;
+    } else if (playerSeconds < initiatorSeconds) {
+        winnerTarvoUserId = playerTarvoUserId;
+        winnerTimeInSeconds = playerSeconds;
+        loserTimeInSeconds = initiatorSeconds;
+    } else {
+        winnerTarvoUserId = initiatorTarvoUserId;
+        winnerTimeInSeconds = initiatorSeconds;
+        loserTimeInSeconds = playerSeconds;
+    }
+}
+
 }  // namespace tarvo::puzzle

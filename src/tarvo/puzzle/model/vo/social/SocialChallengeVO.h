@@ -45,6 +45,10 @@ public:
     std::int32_t winnerTimeInSeconds = 0;
     std::int32_t loserTimeInSeconds = 0;
     std::int32_t winnerTarvoUserId = 0;
+    // The result as the challenged player's device decides it from both whole-second
+    // times: equal times tie (winner 0, both times the player's), else the smaller wins.
+    void decideWinner(std::int32_t playerTarvoUserId, std::int32_t playerSeconds, std::int32_t initiatorTarvoUserId,
+                      std::int32_t initiatorSeconds);
 
     // Every field from its own key of a received gameData object; the initiator as
     // UserVO::userForObject and the opponent as FacebookFriendVO::facebookFriendForObject

@@ -61,4 +61,11 @@ std::shared_ptr<SelectedPuzzleVO> SocialGameVO::selectedPuzzleVOFromGameObject(c
     return game;
 }
 
+std::int32_t SocialGameVO::timeInSecondsOf(std::int32_t tarvoUserId) const {
+    const Json::Value data = gameData();
+    const Json::Value* entry = Json::object(data, std::to_string(tarvoUserId));
+    const Json::Value* state = entry ? Json::object(*entry, "stateVO") : nullptr;
+    return state ? JsonFieldUtil::int32(*state, "time") : 0;
+}
+
 }  // namespace tarvo::puzzle

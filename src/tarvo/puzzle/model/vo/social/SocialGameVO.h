@@ -39,6 +39,9 @@ public:
     // The backend id; sent once set, even to 0.
     std::optional<std::int32_t> gameId;
 
+    // The whole seconds of a player's entry ("stateVO" "time"); 0 when it has none.
+    std::int32_t timeInSecondsOf(std::int32_t tarvoUserId) const;
+
     // What game/create and game/update send: "users", "status", "gameData" (the first
     // player's entry under the first id, the second's under the second) and, once set, "gameId".
     platform::runtime::Json::Value payloadObject() const;

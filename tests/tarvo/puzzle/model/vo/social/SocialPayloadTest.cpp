@@ -225,5 +225,27 @@ TEST_F(SocialPayloadTest, AUserReadFromAPeerTakesItsPicturesFromItsIdAndOnlyWebA
     EXPECT_EQ(UserVO::userForObject(nullptr), nullptr);
 }
 
+TEST(SocialChallengeVO, TheWinnerRuleGivesTheFasterPlayerTheWinAndEqualTimesATie) {
+    struct Case {
+        std::int32_t player, initiator;  // whole seconds
+        std::int32_t winner, winnerTime, loserTime;
+    };
+    // The challenged player is 22, the initiator 11.
+    const Case cases[] = {{70, 70, 0, 70, 70}, {69, 70, 22, 69, 70}, {71, 70, 11, 70, 71}, {0, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SocialChallengeVO challenge;
+        challenge.decideWinner(22, c.player, 11, c.initiator);
+        EXPECT_EQ(challenge.winnerTarvoUserId, c.winner) << c.player << " vs " << c.initiator;
+        EXPECT_EQ(challenge.winnerTimeInSeconds, c.winnerTime);
+        EXPECT_EQ(challenge.loserTimeInSeconds, c.loserTime);
+    }
+    SocialGameVO game;
+    game.setUsers({11, 22});
+    game.setGameData({{"11", {{"stateVO", {{"time", "95"}}}}}, {"22", {{"stateVO", {{"time", 61}}}}}});
+    EXPECT_EQ(game.timeInSecondsOf(11), 95);
+    EXPECT_EQ(game.timeInSecondsOf(22), 61);
+    EXPECT_EQ(game.timeInSecondsOf(33), 0);
+}
+
 }  // namespace
 }  // namespace tarvo::puzzle
