@@ -212,20 +212,24 @@ TEST_F(LibraryMediator, BackLeavesFromTheOverviewAndReturnsToItFromASetAndHomeAl
 TEST_F(LibraryMediator, TheLoginQuestionHearsOnlyItsOwnAlertAndCancelStartsNothing) {
     loadCatalogue();
     visit();
-    TraceCapture traces;
+    // The login starts: with the social network the context maps, it is asked to log in.
+    const auto loginsStarted = [this] {
+        int n = 0;
+        for (const auto& h : events()) n += h.name == "Overview" && h.action == "Facebook login started";
+        return n;
+    };
     tap(*view->setItems().back());
     ASSERT_EQ(alert->openCount(), 1u);
     // Another alert of the app opens over the question and is closed with its first button.
     get<DialogService>()->showAlert("other", "", "OK");
     alert->press(0);
-    EXPECT_EQ(traces.text().find("startLoginOnDemand"), std::string::npos);
+    EXPECT_EQ(loginsStarted(), 0);
     alert->press(0);  // the question's "OK"
-    EXPECT_NE(traces.text().find("startLoginOnDemand"), std::string::npos);
+    EXPECT_EQ(loginsStarted(), 1);
 
-    TraceCapture later;
     tap(*view->setItems().back());
     alert->press(1);  // "Cancel"
-    EXPECT_EQ(later.text().find("startLoginOnDemand"), std::string::npos);
+    EXPECT_EQ(loginsStarted(), 1);
 }
 
 TEST_F(LibraryMediator, NothingTheLibraryWaitsForReachesItOnceItIsGone) {
