@@ -1,6 +1,6 @@
 // The piece cutter, with a fixed seed throughout:
-// - BM_PixelWork1000_2048, BM_PixelWork54_4096: the pixel work (the picture's conversion,
-//   crop through the outline, bevel, drop shadow) of 1000 pieces of a 2048 x 1536 picture and
+// - BM_PixelWork1000_2048, BM_PixelWork54_4096: the pixel work (crop through the outline,
+//   bevel, drop shadow) of 1000 pieces of a 2048 x 1536 picture and
 //   of 54 pieces of a 4096 x 3072 one, on 1 and on 8 worker threads, taken in piece order as
 //   the builder takes them (targets: at most 30 ms and 40 ms on 8 threads).
 // - BM_WorstBuildFrame/PIECES/WIDTH: one whole build on the stage of a running engine (the

@@ -36,11 +36,8 @@ void FrameLoop::addPoller(std::function<void()> poller) { _pollers.push_back(std
 
 void FrameLoop::addPhase(std::function<void(double dtSeconds)> phase) { _phases.push_back(std::move(phase)); }
 
-bool FrameLoop::presentDue() {
-    const double now = _clock->nowMs();
-    if (_mode == Mode::RealTime && _hurry && now - _lastPresentMs < 1000.0 / _refreshRate) return false;
-    _lastPresentMs = now;
-    return true;
+bool FrameLoop::presentDue() const {
+    return _mode != Mode::RealTime || !_hurry || _clock->nowMs() - _lastPresentMs >= 1000.0 / _refreshRate;
 }
 
 void FrameLoop::runFrame() {

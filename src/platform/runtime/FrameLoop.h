@@ -50,8 +50,11 @@ public:
     // presentDue() lets such frames show at most once a refresh. Fixed-step runs go on as ever.
     void hurry() { _hurry = true; }
     bool hurrying() const { return _hurry; }
-    // Whether the render phase should draw and present this frame; true when it does.
-    bool presentDue();
+    // Whether the render phase should draw and present this frame: hurried frames wait for
+    // a refresh to pass since the last one shown ended (presented()), so that however long
+    // drawing takes, the frames between get their time.
+    bool presentDue() const;
+    void presented() { _lastPresentMs = _clock->nowMs(); }
 
     // The loop most recently made and still alive, or null: views reach the frame's
     // delayed calls through it (current()->scheduler()).

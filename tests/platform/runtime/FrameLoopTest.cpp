@@ -104,12 +104,15 @@ TEST(FrameLoopCurrent, IsTheNewestLiveLoop) {
 }
 
 // A hurried frame of a real-time loop is shown only when a refresh has passed since the
-// last one; frames that don't hurry, and fixed-step runs, are always shown.
+// last one shown; frames that don't hurry, and fixed-step runs, are always shown.
 TEST(FrameLoopHurry, HurriedFramesPresentAtMostOnceARefresh) {
     FrameLoop real(FrameLoop::Mode::RealTime);
     real.setRefreshRate(0.001);  // one refresh in 1000 s: the test's frames all fall in one
     std::vector<int> due;
-    real.addPhase([&](double) { due.push_back(real.presentDue()); });
+    real.addPhase([&](double) {
+        due.push_back(real.presentDue());
+        if (due.back()) real.presented();
+    });
     for (int i = 0; i < 4; ++i) real.runFrame();
     EXPECT_EQ(due, (std::vector<int>{1, 1, 1, 1})) << "not hurrying";
     due.clear();
@@ -124,7 +127,10 @@ TEST(FrameLoopHurry, HurriedFramesPresentAtMostOnceARefresh) {
     FrameLoop* f = &fixed;
     fixed.setEventSource([f] { f->hurry(); });
     std::vector<int> fixedDue;
-    fixed.addPhase([&](double) { fixedDue.push_back(fixed.presentDue()); });
+    fixed.addPhase([&](double) {
+        fixedDue.push_back(fixed.presentDue());
+        fixed.presented();
+    });
     fixed.run(3);
     EXPECT_EQ(fixedDue, (std::vector<int>{1, 1, 1}));
 }

@@ -164,7 +164,9 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     g->_loop->addPhase([g](double dt) { g->_juggler->advanceTime(dt); });
     g->_loop->addPhase([&engine](double dt) { engine.advanceTime(dt); });
     g->_loop->addPhase([g, &engine](double) {
-        if (g->_loop->presentDue()) engine.render();
+        if (!g->_loop->presentDue()) return;
+        engine.render();
+        g->_loop->presented();
     });
     g->_urlOpener.browser = &platform::sdl::SdlSystem::openInBrowser;
     if (script) {

@@ -57,10 +57,18 @@ const platform::bitmap::DropShadowFilter& PieceCutter::dropShadow() {
 
 namespace {
 
+// A picture pixel as cairo keeps it: premultiplied, native-endian ARGB.
+std::uint32_t premultiplied(const std::uint8_t* rgba) {
+    const std::uint32_t a = rgba[3];
+    if (a == 255) return 0xFF000000u | std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2];
+    auto pm = [a](std::uint32_t c) { return ((c * a + 128) * 257) >> 16; };
+    return a << 24 | pm(rgba[0]) << 16 | pm(rgba[1]) << 8 | pm(rgba[2]);
+}
+
 // The picture seen through one outline of the stretched set, in picture pixels.
 class MaskedPicture : public CropUtil::Drawable {
 public:
-    MaskedPicture(cairo_surface_t* picture, const VectorShape& outline, double sx, double sy)
+    MaskedPicture(const platform::bitmap::Picture& picture, const VectorShape& outline, double sx, double sy)
         : _picture(picture), _outline(outline), _sx(sx), _sy(sy) {}
 
     void draw(cairo_t* cr) const override {
@@ -76,15 +84,18 @@ public:
                              cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
                              cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
         if (!shifted) {
-            cairo_set_source_surface(cr, _picture, 0, 0);
+            // Any other transform: cairo draws from a converted copy (the cutter never asks).
+            const platform::bitmap::VectorSurface copy(converted());
+            cairo_set_source_surface(cr, copy.get(), 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
             cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
             cover(cr);
             return;
         }
         // A plain shift, the case of every piece: the outline's coverage first, then the
-        // picture sampled under it with smoothing. The same pixels as cairo's bilinear fill
-        // give or take a level of rounding, for a third of its time.
+        // picture sampled under it with smoothing, straight from its pixels. The same pixels
+        // as cairo's bilinear fill give or take a level of rounding, for a third of its time
+        // and without a copy of the picture.
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cover(cr);
         cairo_surface_flush(target);
@@ -101,6 +112,23 @@ private:
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+    }
+
+    cairo_surface_t* converted() const {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _picture.width, _picture.height);
+        std::uint8_t* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        if (!data || !_picture.valid()) return s;
+        for (int y = 0; y < _picture.height; ++y) {
+            auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+            for (int x = 0; x < _picture.width; ++x) out[x] = premultiplied(pixel(x, y));
+        }
+        cairo_surface_mark_dirty(s);
+        return s;
+    }
+
+    const std::uint8_t* pixel(int x, int y) const {
+        return &_picture.rgba[(static_cast<std::size_t>(y) * _picture.width + x) * 4];
     }
 
     // Whole-pixel index and 8-bit weight of the next one, for a shift by -offset.
@@ -120,10 +148,8 @@ private:
         const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
         const int ts = cairo_image_surface_get_stride(target);
         std::uint8_t* tdata = cairo_image_surface_get_data(target);
-        const int pw = cairo_image_surface_get_width(_picture), ph = cairo_image_surface_get_height(_picture);
-        const int ps = cairo_image_surface_get_stride(_picture);
-        const std::uint8_t* pdata = cairo_image_surface_get_data(_picture);
-        if (!tdata || !pdata || pw <= 0 || ph <= 0) return;
+        const int pw = _picture.width, ph = _picture.height;
+        if (!tdata || !_picture.valid()) return;
         int bx, by;
         std::uint32_t wx, wy;
         split(x0, bx, wx);
@@ -135,16 +161,13 @@ private:
         }
         for (int y = 0; y < th; ++y) {
             auto* out = reinterpret_cast<std::uint32_t*>(tdata + static_cast<std::size_t>(y) * ts);
-            const auto* top = reinterpret_cast<const std::uint32_t*>(
-                pdata + static_cast<std::size_t>(std::clamp(y + by, 0, ph - 1)) * ps);
-            const auto* bottom = reinterpret_cast<const std::uint32_t*>(
-                pdata + static_cast<std::size_t>(std::clamp(y + by + 1, 0, ph - 1)) * ps);
+            const int top = std::clamp(y + by, 0, ph - 1), bottom = std::clamp(y + by + 1, 0, ph - 1);
             for (int x = 0; x < tw; ++x) {
                 const std::uint32_t coverage = out[x] >> 24;
                 if (coverage == 0) continue;
-                const std::size_t l = static_cast<std::size_t>(left[static_cast<std::size_t>(x)]);
-                const std::size_t r = static_cast<std::size_t>(right[static_cast<std::size_t>(x)]);
-                const std::uint32_t a = top[l], b = top[r], c = bottom[l], d = bottom[r];
+                const int l = left[static_cast<std::size_t>(x)], r = right[static_cast<std::size_t>(x)];
+                const std::uint32_t a = premultiplied(pixel(l, top)), b = premultiplied(pixel(r, top));
+                const std::uint32_t c = premultiplied(pixel(l, bottom)), d = premultiplied(pixel(r, bottom));
                 std::uint32_t px = 0;
                 for (int shift = 0; shift < 32; shift += 8) {
                     const std::uint32_t upper = (a >> shift & 0xFF) * (256 - wx) + (b >> shift & 0xFF) * wx;
@@ -158,7 +181,7 @@ private:
         }
     }
 
-    cairo_surface_t* _picture;
+    const platform::bitmap::Picture& _picture;
     const VectorShape& _outline;
     double _sx, _sy;
 };
@@ -167,39 +190,14 @@ private:
 
 PieceCutter::PieceCutter(std::shared_ptr<const platform::bitmap::Picture> picture,
                          std::shared_ptr<const platform::bitmap::VectorSprite> set, PieceLayout layout)
-    : _picture(std::move(picture)), _set(std::move(set)), _layout(std::move(layout)) {
-    if (!_picture || !_picture->valid()) return;
-    _width = _picture->width;
-    _height = _picture->height;
-    _stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, _width);
-    _pixels.resize(static_cast<std::size_t>(_stride) * _height);
-}
-
-void PieceCutter::convertRows(int from, int to) {
-    from = std::max(0, from);
-    to = std::min(_height, to);
-    for (int y = from; y < to; ++y) {
-        const std::uint8_t* in = &_picture->rgba[static_cast<std::size_t>(y) * _width * 4];
-        auto* out = reinterpret_cast<std::uint32_t*>(&_pixels[static_cast<std::size_t>(y) * _stride]);
-        for (int x = 0; x < _width; ++x, in += 4) {
-            const std::uint32_t a = in[3];
-            auto pm = [a](std::uint32_t c) { return a == 255 ? c : (c * a + 127) / 255; };
-            out[x] = a << 24 | pm(in[0]) << 16 | pm(in[1]) << 8 | pm(in[2]);
-        }
-    }
-}
+    : _picture(std::move(picture)), _set(std::move(set)), _layout(std::move(layout)) {}
 
 PieceBitmap PieceCutter::cut(std::size_t i, platform::bitmap::FilterExtent extent) const {
     PieceBitmap bitmap;
     if (i >= _layout.cells.size() || !_set) return bitmap;
     const PieceLayout::Cell& cell = _layout.cells[i];
-    // Each cut wraps the shared pixels in a surface of its own: no cairo object is shared
-    // between threads.
-    const platform::bitmap::VectorSurface picture(
-        _pixels.empty() ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0)
-                        : cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(_pixels.data()),
-                                                              CAIRO_FORMAT_ARGB32, _width, _height, _stride));
-    const MaskedPicture masked(picture.get(), _set->childAt(i), _layout.sx, _layout.sy);
+    if (!_picture || !_picture->valid()) return bitmap;
+    const MaskedPicture masked(*_picture, _set->childAt(i), _layout.sx, _layout.sy);
     const double p = _layout.padding;
     const double w = _layout.cellWidth + 2 * p, h = _layout.cellHeight + 2 * p;
     bitmap.width = w > 0 ? static_cast<int>(w) : 0;

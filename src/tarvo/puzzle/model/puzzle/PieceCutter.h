@@ -43,9 +43,9 @@ struct PieceBitmap {
     std::vector<std::uint8_t> argb;
 };
 
-// The pixel work of a piece, on immutable inputs: the picture converted once to the
-// form cairo draws from, the outlines and the layout. cut() may run on several threads at
-// once: it only reads what the cutter holds.
+// The pixel work of a piece, on immutable inputs: the picture, the outlines and the
+// layout. cut() may run on several threads at once: it only reads what the cutter holds,
+// and each cut draws with cairo objects of its own.
 class PieceCutter {
 public:
     static const platform::bitmap::BevelFilter& bevel();
@@ -57,11 +57,6 @@ public:
     const PieceLayout& layout() const { return _layout; }
     std::size_t count() const { return _layout.cells.size(); }
 
-    // Converts picture rows [from, to) for cairo; every row before any cut. Rows of
-    // separate calls may be converted on separate threads.
-    void convertRows(int from, int to);
-    int pictureHeight() const { return _height; }
-
     // The image of piece i; `extent` chooses how much of it the filters visit.
     PieceBitmap cut(std::size_t i, platform::bitmap::FilterExtent extent = platform::bitmap::FilterExtent::Rim) const;
 
@@ -69,8 +64,6 @@ private:
     std::shared_ptr<const platform::bitmap::Picture> _picture;
     std::shared_ptr<const platform::bitmap::VectorSprite> _set;
     PieceLayout _layout;
-    int _width = 0, _height = 0, _stride = 0;
-    std::vector<std::uint8_t> _pixels;
 };
 
 }  // namespace tarvo::puzzle

@@ -7,28 +7,19 @@ namespace tarvo::puzzle {
 unsigned PieceWorkers::defaultThreads() { return std::max(2u, std::thread::hardware_concurrency()); }
 
 PieceWorkers::PieceWorkers(std::shared_ptr<PieceCutter> cutter, unsigned threads, std::size_t aheadBytes)
-    : _cutter(std::move(cutter)),
-      _aheadBytes(aheadBytes),
-      _bands((_cutter->pictureHeight() + kBandRows - 1) / kBandRows),
-      _done(_cutter->count()) {
-    _threads.reserve(std::max(1u, threads));
-    for (unsigned i = 0; i < std::max(1u, threads); ++i)
-        _threads.emplace_back([this](std::stop_token stop) { work(stop); });
+    : _cutter(std::move(cutter)), _aheadBytes(aheadBytes), _done(_cutter->count()), _count(std::max(1u, threads)) {
+    _first = std::jthread([this] {
+        _others.reserve(_count - 1);
+        for (unsigned i = 1; i < _count && !_stop.stop_requested(); ++i)
+            _others.emplace_back([this] { work(_stop.get_token()); });
+        work(_stop.get_token());
+    });
 }
 
 PieceWorkers::~PieceWorkers() { cancel(); }
 
 void PieceWorkers::work(std::stop_token stop) {
     std::unique_lock lock(_mutex);
-    while (_nextBand < _bands && !stop.stop_requested()) {
-        const int band = _nextBand++;
-        lock.unlock();
-        _cutter->convertRows(band * kBandRows, (band + 1) * kBandRows);
-        lock.lock();
-        if (++_bandsDone == _bands) _changed.notify_all();
-    }
-    // A piece may need rows of any band.
-    if (!_changed.wait(lock, stop, [&] { return _bandsDone == _bands; })) return;
     const std::size_t count = _done.size();
     for (;;) {
         const bool go = _changed.wait(lock, stop, [&] {
@@ -69,9 +60,10 @@ void PieceWorkers::cancel() {
         if (_cancelled) return;
         _cancelled = true;
     }
-    for (auto& t : _threads) t.request_stop();
+    _stop.request_stop();
     _changed.notify_all();
-    _threads.clear();  // joins
+    if (_first.joinable()) _first.join();
+    _others.clear();  // joins
     std::lock_guard lock(_mutex);
     _done.clear();
     _bytesAhead = 0;

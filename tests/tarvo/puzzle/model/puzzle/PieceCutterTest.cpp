@@ -113,7 +113,6 @@ TEST(PieceCutterTest, FractionalCellsStillGiveEqualImagesWithTheCellCentred) {
     auto set = packagedSet("NewPuzzleMask09x06");
     const auto layout = PieceLayout::measure(*set, 1003, 611);
     PieceCutter cutter(gradient(1003, 611), set, layout);
-    cutter.convertRows(0, 611);
     for (std::size_t i = 0; i < cutter.count(); ++i) {
         const PieceBitmap b = cutter.cut(i);
         ASSERT_EQ(b.width, layout.imageWidth) << i;
@@ -134,7 +133,6 @@ TEST(PieceCutterTest, RimOnlyFilteringGivesTheSamePiecesAsWholeBitmapFiltering) 
     auto set = packagedSet("NewPuzzleMask09x06");
     const auto layout = PieceLayout::measure(*set, 900, 600);
     PieceCutter cutter(gradient(900, 600), set, layout);
-    cutter.convertRows(0, 600);
     for (std::size_t i : {0u, 4u, 22u, 53u}) {
         const PieceBitmap rim = cutter.cut(i, FilterExtent::Rim);
         const PieceBitmap whole = cutter.cut(i, FilterExtent::Whole);
@@ -150,7 +148,6 @@ TEST(PieceWorkersTest, TheWorkersGiveEveryPieceAsOneThreadWouldInPieceOrder) {
     const auto layout = PieceLayout::measure(*set, 480, 320);
     auto picture = gradient(480, 320);
     PieceCutter plain(picture, set, layout);
-    plain.convertRows(0, 320);
     for (std::size_t budget : {std::size_t{1}, PieceWorkers::kAheadBytes}) {
         PieceWorkers workers(std::make_shared<PieceCutter>(picture, set, layout), 3, budget);
         for (std::size_t i = 0; i < plain.count(); ++i) {
@@ -162,7 +159,7 @@ TEST(PieceWorkersTest, TheWorkersGiveEveryPieceAsOneThreadWouldInPieceOrder) {
     }
 }
 
-// Leaving mid-build: the pool goes while its workers convert, cut or wait on the budget.
+// Leaving mid-build: the pool goes while its workers cut or wait on the budget.
 TEST(PieceWorkersTest, CancellingStopsAndJoinsTheWorkersWhateverTheyAreDoing) {
     auto set = packagedSet("NewPuzzleMask40x25");
     const auto layout = PieceLayout::measure(*set, 1024, 768);
