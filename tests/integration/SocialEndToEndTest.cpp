@@ -120,6 +120,7 @@ protected:
     Json::Value race(const std::vector<std::string>& aliceTimes, const std::vector<std::string>& bobTimes) {
         auto alice = device("alice", "100011", "AA:BB:CC:00:00:01");
         auto bob = device("bob", "100022", "AA:BB:CC:00:00:02");
+        Traces traces;
         logIn(*alice);
         logIn(*bob);
         const std::int32_t aliceId = alice->model->user->tarvoUserId, bobId = bob->model->user->tarvoUserId;
@@ -170,6 +171,12 @@ protected:
         EXPECT_EQ(alice->model->getCompletedAndChallengedGamesBadge(alice->list), 1);
         EXPECT_EQ(alices.size(), 1u);
         ids = {aliceId, bobId};
+        // Neither device traced a token of the network or a session of the backend.
+        for (const Device* d : {alice.get(), bob.get()}) {
+            EXPECT_FALSE(d->model->user->facebookAccessToken.empty());
+            EXPECT_FALSE(traces.contain(d->model->user->facebookAccessToken));
+            EXPECT_FALSE(traces.contain(d->model->user->sessionToken));
+        }
         return server->backend().challenge(*alice->model->currentChallenge->challengeId).is_null()
                    ? Json::Value()
                    : Json::parse(server->backend().challenge(*alice->model->currentChallenge->challengeId).dump()).value();
