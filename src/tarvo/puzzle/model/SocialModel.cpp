@@ -131,11 +131,8 @@ void SocialModel::setAnonymousDeviceToken(const std::string& token, const std::s
 
 void SocialModel::sendAccountCall(Pending pending, Json::Value payload, const std::string& sessionToken) {
     if (!_webService) return;
-    TarvoWebserviceHelper helper(_interfaces.get(), sessionToken);
-    helper.setPayload(std::move(payload));
-    const auto loader = _webService->sendPostReqeust(TarvoWebserviceHelper::urlFor(pending.path),
-                                                     helper.getWebserviceJsonString());
-    helper.dispose();
+    const auto loader =
+        TarvoWebserviceHelper::post(*_webService, _interfaces.get(), sessionToken, pending.path, std::move(payload));
     traceCall("sendAccountCall", pending.path + " sent");
     _pending.emplace(loader.get(), std::move(pending));
 }

@@ -88,11 +88,9 @@ void TarvoGameAndChallengeService::createChallenge(const std::shared_ptr<SocialG
 }
 
 void TarvoGameAndChallengeService::send(Pending pending, Json::Value payload) {
-    TarvoWebserviceHelper helper(_interfaces.get(), user ? user->sessionToken : std::string());
-    helper.setPayload(std::move(payload));
-    const std::string json = helper.getWebserviceJsonString();
-    const auto loader = _webService->sendPostReqeust(TarvoWebserviceHelper::urlFor(pending.path), json);
-    helper.dispose();
+    const auto loader = TarvoWebserviceHelper::post(*_webService, _interfaces.get(),
+                                                    user ? user->sessionToken : std::string(), pending.path,
+                                                    std::move(payload));
     trace(pending.path, "sent");
     _pending.emplace(loader.get(), std::move(pending));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Digest.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
+#include "tarvo/puzzle/model/services/webservice/JsonWebService.h"
 #include "tarvo/puzzle/model/services/webservice/TarvoWebServiceConstants.h"
 
 namespace tarvo::puzzle {
@@ -33,6 +34,17 @@ std::string TarvoWebserviceHelper::urlFor(std::string_view apiCallUri) {
     std::string base = DeploySettings::current().backendServer;
     if (!base.empty() && base.back() != '/') base += '/';
     return base + std::string(apiCallUri);
+}
+
+std::shared_ptr<JsonWebserviceURLLoader> TarvoWebserviceHelper::post(JsonWebService& service,
+                                                                     const platform::runtime::NetworkInterfaces* interfaces,
+                                                                     const std::string& sessionToken,
+                                                                     std::string_view apiCallUri, Json::Value payload) {
+    TarvoWebserviceHelper helper(interfaces, sessionToken);
+    helper.setPayload(std::move(payload));
+    auto loader = service.sendPostReqeust(urlFor(apiCallUri), helper.getWebserviceJsonString());
+    helper.dispose();
+    return loader;
 }
 
 void TarvoWebserviceHelper::setPayload(Json::Value payload) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "platform/runtime/NetworkInterfaces.h"
 
 namespace tarvo::puzzle {
+
+class JsonWebService;
+class JsonWebserviceURLLoader;
 
 // Builds the envelope of one backend request: the session token (only when there is
 // one), the protocol version, the device id, the app type, the digest of the payload
@@ -28,6 +32,12 @@ public:
 
     // The backend's base address followed by the call path.
     static std::string urlFor(std::string_view apiCallUri);
+    // One request as above, from building its envelope to disposing of the helper: the
+    // loader that carries it.
+    static std::shared_ptr<JsonWebserviceURLLoader> post(JsonWebService& service,
+                                                         const platform::runtime::NetworkInterfaces* interfaces,
+                                                         const std::string& sessionToken, std::string_view apiCallUri,
+                                                         platform::runtime::Json::Value payload);
 
     // Stores the payload and the digest of exactly its text as it stands in the envelope.
     void setPayload(platform::runtime::Json::Value payload);
