@@ -2,9 +2,24 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdio>
 
 namespace platform::display {
+
+namespace {
+
+bool finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// Within half a point of the texture's edges, as rounding leaves an atlas's entries.
+bool inside(const Rect& r, float width, float height) {
+    return finite(r) && r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.x + r.width <= width + 0.5f &&
+           r.y + r.height <= height + 0.5f;
+}
+
+}  // namespace
 
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, const std::string& xmlText)
     : _texture(std::move(texture)) {
@@ -25,6 +40,10 @@ TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, const std::string& 
         if (frameWidth > 0 && frameHeight > 0)
             frame = Rect{sub.attribute("frameX").as_float() / scale, sub.attribute("frameY").as_float() / scale,
                          frameWidth / scale, frameHeight / scale};
+        if (!inside(region, _texture->width(), _texture->height()) || (frame && !finite(*frame))) {
+            std::fprintf(stderr, "[display] atlas sub-texture \"%s\" lies outside its texture, left out\n", name.c_str());
+            continue;
+        }
         if (!_subTextures.contains(name)) _names.push_back(name);
         _subTextures[name] = Texture::fromTexture(_texture, region, frame);
     }

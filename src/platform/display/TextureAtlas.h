@@ -14,7 +14,8 @@ namespace platform::display {
 // in pixels of the atlas picture (divided by the texture's scale here).
 class TextureAtlas {
 public:
-    // Malformed XML leaves the atlas empty, with a trace on stderr.
+    // Malformed XML leaves the atlas empty, and an entry that is not finite or lies outside
+    // the texture is left out, each with a trace on stderr.
     TextureAtlas(std::shared_ptr<Texture> texture, const std::string& xmlText);
 
     // Null for an unknown name.

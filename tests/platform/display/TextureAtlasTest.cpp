@@ -45,6 +45,19 @@ TEST(TextureAtlas, SubTexturesInDocumentOrderMeasuredAtTheTexturesScale) {
     EXPECT_EQ(atlas.getTexture("missing"), nullptr);
 }
 
+TEST(TextureAtlas, EntriesOutsideTheTextureOrNotFiniteAreLeftOut) {
+    const char* xml = R"(<TextureAtlas>
+  <SubTexture name="whole" x="0" y="0" width="400" height="200"/>
+  <SubTexture name="huge" x="0" y="0" width="400" height="1e999"/>
+  <SubTexture name="past the edge" x="300" y="0" width="101" height="10"/>
+  <SubTexture name="left of it" x="-1" y="0" width="10" height="10"/>
+  <SubTexture name="negative" x="10" y="10" width="-5" height="10"/>
+  <SubTexture name="frame" x="0" y="0" width="10" height="10" frameX="nan" frameY="0" frameWidth="20" frameHeight="20"/>
+</TextureAtlas>)";
+    const TextureAtlas atlas(blank(400, 200, 1), xml);
+    EXPECT_EQ(atlas.getNames(), std::vector<std::string>{"whole"});
+}
+
 TEST(TextureAtlas, UnreadableXmlLeavesItEmpty) {
     TextureAtlas atlas(blank(4, 4, 1), "<TextureAtlas><SubTexture name=");
     EXPECT_TRUE(atlas.getNames().empty());

@@ -10,6 +10,7 @@ TEST(Script, ParsesEveryCommand) {
     std::string error;
     auto s = Script::parse(
         "# a comment\n"
+        "\v\f\n"
         "wait 30\n"
         "wait 1.5s\n"
         "\n"
@@ -36,7 +37,7 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_DOUBLE_EQ(c[1].seconds, 1.5);
     EXPECT_EQ(c[2].kind, Kind::Tap);
     EXPECT_DOUBLE_EQ(c[2].y1, 200.5);
-    EXPECT_EQ(c[2].line, 5);
+    EXPECT_EQ(c[2].line, 6);
     EXPECT_EQ(c[3].frames, 10);
     EXPECT_EQ(c[4].kind, Kind::Pinch);
     EXPECT_EQ(c[4].frames, 20);

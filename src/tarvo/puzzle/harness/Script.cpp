@@ -58,6 +58,7 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;  // blanks that trim() keeps, such as a vertical tab
 
         ScriptCommand c;
         c.line = lineNo;
