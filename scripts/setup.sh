@@ -12,7 +12,7 @@ build=${PELMOR_BUILD:-$root/build}
 "$root/scripts/install-packages.sh" \
   build-essential cmake ninja-build pkg-config python3 \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-  libcairo2-dev libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsimdjson-dev libpugixml-dev \
+  libcairo2-dev libpng-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsimdjson-dev libpugixml-dev \
   libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
   fonts-open-sans fonts-noto-core libfontconfig-dev \
   libwebkit2gtk-4.1-dev xvfb \
