@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "platform/runtime/Cipher.h"
 #include "platform/runtime/Directories.h"
 #include "platform/runtime/Files.h"
@@ -29,8 +30,6 @@ using tarvo::puzzle::PuzzleConfigVO;
 using tarvo::puzzle::PuzzlePackService;
 
 namespace {
-
-std::filesystem::path storage;
 
 enum Mode : std::uint8_t { kParse, kMerge, kPlainCache, kEncipheredCache, kModes };
 
@@ -59,16 +58,7 @@ void readCacheFile(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/pelmor-fuzz-XXXXXX";
-    if (!::mkdtemp(pattern)) abort();
-    storage = pattern;
-    platform::runtime::Directories::setStorageDirectory(storage);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(storage, ec);
-    });
-    // Trace lines stay quiet: the fuzzer's own report is what counts.
-    std::clog.rdbuf(nullptr);
+    fuzz::setUp();
     return 0;
 }
 
