@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/WebAddress.h"
 
 namespace platform::services {
@@ -21,7 +22,7 @@ std::string text(const Json& o, const char* key) {
 // What went wrong, for the event's message: the network's own words when it gave some.
 std::string reason(const runtime::HttpResponse& response) {
     if (response.outcome != Outcome::Completed) return response.error;
-    const Json body = Json::parse(response.body, nullptr, false);
+    const Json body = runtime::Json::parse(response.body).value_or(Json());
     const Json* error = body.is_object() && body.contains("error") ? &body["error"] : nullptr;
     const std::string message = error ? text(*error, "message") : std::string();
     return message.empty() ? "HTTP " + std::to_string(response.status) : message;
@@ -63,7 +64,7 @@ void HttpSocialNetworkClient::init(const std::string& applicationId) {
     _applicationId = applicationId;
     if (_options.sessionFile.empty()) return;
     const auto saved = runtime::Files::readText(_options.sessionFile);
-    const Json session = saved ? Json::parse(*saved, nullptr, false) : Json();
+    const Json session = saved ? runtime::Json::parse(*saved).value_or(Json()) : Json();
     _userId = text(session, "userId");
     _token = _userId.empty() ? std::string() : text(session, "accessToken");
 }
@@ -84,7 +85,7 @@ void HttpSocialNetworkClient::login(const std::string& permissions) {
 
 void HttpSocialNetworkClient::onLogin(const runtime::HttpResponse& response) {
     const Json body = response.outcome == Outcome::Completed && response.status == 200
-                          ? Json::parse(response.body, nullptr, false) : Json();
+                          ? runtime::Json::parse(response.body).value_or(Json()) : Json();
     const std::string userId = text(body, "user_id"), token = text(body, "access_token");
     if (userId.empty() || token.empty()) {
         emit({.type = Type::LoginFailed, .errorCode = errorCodeOf(response), .message = reason(response)});

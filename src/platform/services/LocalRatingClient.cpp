@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/runtime/WebAddress.h"
 
@@ -41,7 +42,7 @@ std::string LocalRatingClient::storeAddress() const {
 void LocalRatingClient::load() {
     if (_options.counterFile.empty()) return;
     const auto saved = runtime::Files::readText(_options.counterFile);
-    const Json counter = saved ? Json::parse(*saved, nullptr, false) : Json();
+    const Json counter = saved ? runtime::Json::parse(*saved).value_or(Json()) : Json();
     if (!counter.is_object()) return;
     if (counter.contains("launches") && counter["launches"].is_number_integer())
         _launches = std::max(0, counter["launches"].get<int>());

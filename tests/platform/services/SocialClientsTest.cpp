@@ -87,6 +87,22 @@ TEST_F(SocialClientsTest, ALoginIsKeptForTheNextStart) {
     EXPECT_EQ(again->accessToken(), "tok-1");
 }
 
+// Nested past the JSON bound, the deep value before the keys read, as a hostile file or
+// reply would have it.
+std::string deeplyNestedBefore(const std::string& rest) {
+    return R"({"deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + "," + rest + "}";
+}
+
+TEST_F(SocialClientsTest, ASessionFileOrLoginReplyNestedTooDeepIsNoSession) {
+    ASSERT_TRUE(runtime::Files::writeText(sessionFile, deeplyNestedBefore(R"("userId": "100022", "accessToken": "tok-1")")));
+    auto client = makeClient();
+    EXPECT_FALSE(client->isLoggedIn());
+    client->login("public_profile");
+    answer(completed(200, deeplyNestedBefore(R"("access_token": "tok-1", "user_id": "100022")")));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, Type::LoginFailed);
+}
+
 TEST_F(SocialClientsTest, LoginFailuresCarryTheirErrorCode) {
     auto client = makeClient();
     client->login("public_profile");
@@ -253,6 +269,13 @@ TEST_F(RatingTest, ThePromptShowsAtTheFifthLaunchCountedAcrossRuns) {
     // Rated: never asked again.
     for (int run = 0; run < 6; ++run) makeRater()->applicationLaunched();
     EXPECT_EQ(alert->shown().size(), 1u);
+}
+
+TEST_F(RatingTest, ACounterFileNestedTooDeepCountsAsNone) {
+    ASSERT_TRUE(runtime::Files::writeText(counterFile, deeplyNestedBefore(R"("launches": 4, "answered": false)")));
+    auto rater = makeRater();
+    rater->applicationLaunched();
+    EXPECT_EQ(rater->launches(), 1);
 }
 
 TEST_F(RatingTest, LaterAsksAgainAfterFiveMoreAndDeclineNever) {
