@@ -9,10 +9,13 @@
 #   --then SCRIPT           once the first run ends, start the game again on the same storage
 #                           with SCRIPT (a restart)
 #   --storage-seed DIR      the storage starts as a copy of DIR
+#   --check CMD             after the run, CMD (words split on blanks, @OUT@ the output folder)
+#                           must succeed
+#   --check-then CMD        likewise, after the --then run
 set -euo pipefail
 game=$1 check=$2 script=$3 out=$4
 shift 4
-server_bin="" server_delay=0 expected=() then="" seed=""
+server_bin="" server_delay=0 expected=() then="" seed="" after_run="" after_then=""
 substitutions=(-e "s|@OUT@|$out|g")
 while [ $# -gt 0 ]; do
   case $1 in
@@ -22,6 +25,8 @@ while [ $# -gt 0 ]; do
     --expect-log) expected+=("$2"); shift 2 ;;
     --then) then=$2; shift 2 ;;
     --storage-seed) seed=$2; shift 2 ;;
+    --check) after_run=$2; shift 2 ;;
+    --check-then) after_then=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -51,6 +56,8 @@ status=0
   > "$out/game.log" 2>&1 || status=$?
 cat "$out/game.log"
 [ "$status" -eq 0 ] || exit "$status"
+# shellcheck disable=SC2086  # the command is a word list
+[ -z "$after_run" ] || ${after_run//@OUT@/$out}
 if [ -n "$then" ]; then
   sed "${substitutions[@]}" "$then" > "$out/script-then.txt"
   "$game" --headless --storage "$out/storage" --script "$out/script-then.txt" "${server_args[@]}" "$@" \
@@ -58,6 +65,8 @@ if [ -n "$then" ]; then
   cat "$out/game-then.log"
   cat "$out/game-then.log" >> "$out/game.log"
   [ "$status" -eq 0 ] || exit "$status"
+  # shellcheck disable=SC2086
+  [ -z "$after_then" ] || ${after_then//@OUT@/$out}
 fi
 for text in "${expected[@]}"; do
   grep -qF -- "$text" "$out/game.log" || { echo "the game's output lacks: $text"; exit 1; }

@@ -89,6 +89,10 @@ TEST(Script, MalformedLinesNameTheirLine) {
         {"tap nan 10", "line 1: tap takes X Y"},
         {"drag 1 2 inf 4", "line 1: drag takes"},
         {"pinch 512 384 -100 300", "line 1: pinch takes"},
+        {"drag-piece", "line 1: drag-piece takes"},
+        {"drag-piece left", "line 1: drag-piece takes"},
+        {"drag-piece 4 1", "line 1: drag-piece takes"},
+        {"drag-piece 4 20 30", "line 1: drag-piece takes"},
     };
     for (const auto& [source, message] : cases) {
         std::string error;

@@ -168,6 +168,14 @@ std::optional<Script> Script::parse(const std::string& source, std::string& erro
                 }))
                 return fail("game takes a piece count");
             c.text = w[1];
+        } else if (verb == "drag-piece") {
+            c.kind = Kind::DragPiece;
+            c.frames = 30;
+            if (w.size() < 2 || w.size() > 3 || w[1].empty() ||
+                !std::all_of(w[1].begin(), w[1].end(), [](unsigned char ch) { return std::isdigit(ch); }) ||
+                (w.size() == 3 && !toFrames(w[2], c.frames)) || c.frames < 2)
+                return fail("drag-piece takes ID [FRAMES]");
+            c.text = w[1];
         } else if (verb == "quit") {
             c.kind = Kind::Quit;
             if (w.size() != 1) return fail("quit takes nothing");

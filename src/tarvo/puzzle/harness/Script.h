@@ -11,11 +11,11 @@ namespace tarvo::puzzle::harness {
 struct ScriptCommand {
     enum class Kind {
         Wait, Tap, Drag, Pinch, Pan, Key, Screenshot, ExpectScreen, ExpectText, WaitForScreen, WaitForText, Board, Quit,
-        WaitForObject, ExpectSelected, Popup, Game
+        WaitForObject, ExpectSelected, Popup, Game, DragPiece
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    int frames = 0;          // Wait (frames), Drag, Pinch, Pan; Board: the pieces put on the board
+    int frames = 0;          // Wait (frames), Drag, Pinch, Pan, DragPiece; Board: the pieces put on the board
     double seconds = 0;      // Wait in seconds (when waitInSeconds), WaitFor time-out
     bool waitInSeconds = false;
     // Tap (x1, y1); Drag; Pinch: centre (x1, y1), distances x2 -> y2; Pan: centre (x1, y1),

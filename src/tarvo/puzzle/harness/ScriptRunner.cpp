@@ -16,6 +16,9 @@
 #include "tarvo/puzzle/harness/BoardScene.h"
 #include "tarvo/puzzle/view/components/DifficultyButton.h"
 #include "tarvo/puzzle/view/components/RadioButton.h"
+#include "tarvo/puzzle/view/puzzle/PuzzleView.h"
+#include "tarvo/puzzle/view/puzzle/components/PuzzlePiece.h"
+#include "tarvo/puzzle/view/puzzle/tray/PuzzleTray.h"
 
 namespace tarvo::puzzle::harness {
 
@@ -215,6 +218,30 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::Popup:
             if (!_openPopup || !_openPopup(c.text)) fail(c, "cannot open the popup '" + c.text + "'");
             return true;
+        case Kind::DragPiece: {
+            const int n = _framesInCommand;
+            if (n == 0) {
+                std::string why;
+                if (!locatePiece(std::stoi(c.text), why)) {
+                    fail(c, why);
+                    return true;
+                }
+                touches.beginTouch(kFinger1, _pieceFrom[0], _pieceFrom[1]);
+                return false;
+            }
+            // A third of the way pulls the piece sideways, as a finger takes one out of the tray.
+            const int pull = std::max(1, c.frames / 3);
+            const float* a = n <= pull ? _pieceFrom : _pieceVia;
+            const float* b = n <= pull ? _pieceVia : _pieceTo;
+            const float t = n <= pull ? float(n) / float(pull) : float(n - pull) / float(c.frames - pull);
+            const float x = a[0] + (b[0] - a[0]) * std::min(1.f, t), y = a[1] + (b[1] - a[1]) * std::min(1.f, t);
+            if (n < c.frames) {
+                touches.moveTouch(kFinger1, x, y);
+                return false;
+            }
+            touches.endTouch(kFinger1, x, y);
+            return true;
+        }
         case Kind::Game:
             if (!_openGame || !_openGame(c.text)) fail(c, "cannot open a game of " + c.text + " pieces");
             return true;
@@ -222,6 +249,55 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
             _next = _script.commands.size();
             return true;
     }
+    return true;
+}
+
+bool ScriptRunner::locatePiece(int id, std::string& why) {
+    const std::function<PuzzleView*(DisplayObject&)> findView = [&](DisplayObject& object) -> PuzzleView* {
+        if (auto* view = dynamic_cast<PuzzleView*>(&object)) return view;
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (auto* view = findView(*child)) return view;
+        return nullptr;
+    };
+    auto* view = findView(_engine.stage());
+    if (!view || !view->pieceLayer()) {
+        why = "no game on the screen";
+        return false;
+    }
+    const std::function<PuzzlePiece*(DisplayObject&)> findPiece = [&](DisplayObject& object) -> PuzzlePiece* {
+        if (auto* piece = dynamic_cast<PuzzlePiece*>(&object); piece && piece->id() == id) return piece;
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (auto* piece = findPiece(*child)) return piece;
+        return nullptr;
+    };
+    auto* piece = findPiece(*view);
+    if (!piece || !piece->parent() || !piece->hasRecord()) {
+        why = "no piece " + std::to_string(id) + " in the game";
+        return false;
+    }
+    const auto from = piece->parent()->localToGlobal({piece->x(), piece->y()});
+    if (_engine.stage().hitTest(from) != piece) {
+        why = "piece " + std::to_string(id) + " is not under the finger at (" + std::to_string(int(from.x)) + ", " +
+              std::to_string(int(from.y)) + "); the tray shows";
+        if (const auto& tray = view->tray())
+            for (const auto& shown : tray->pieces())
+                if (shown->parent() &&
+                    _engine.stage().hitTest(shown->parent()->localToGlobal({shown->x(), shown->y()})) == shown.get())
+                    why += " " + std::to_string(shown->id());
+        return false;
+    }
+    const auto place = piece->finalPlace();
+    const auto to = view->pieceLayer()->localToGlobal({float(place.x), float(place.y)});
+    _pieceFrom[0] = from.x;
+    _pieceFrom[1] = from.y;
+    _pieceVia[0] = from.x - 80;
+    _pieceVia[1] = from.y;
+    _pieceTo[0] = to.x;
+    _pieceTo[1] = to.y;
+    std::cout << "piece " << id << " from (" << int(from.x) << ", " << int(from.y) << ") to its place at ("
+              << int(to.x) << ", " << int(to.y) << ")\n";
     return true;
 }
 

@@ -49,6 +49,9 @@ public:
 private:
     void fail(const ScriptCommand& c, const std::string& why);
     bool runCommand(const ScriptCommand& c);  // true when the command is done
+    // Where the game shows piece `id` (it must be under the finger there) and where its
+    // place on the board is, on the stage; false with the reason.
+    bool locatePiece(int id, std::string& why);
 
     Script _script;
     platform::runtime::FrameLoop& _loop;
@@ -58,6 +61,9 @@ private:
     std::shared_ptr<BoardScene> _board;
     PopupOpener _openPopup;
     GameOpener _openGame;
+
+    // A "drag-piece" line's way: from the piece, sideways out of the tray, to its place.
+    float _pieceFrom[2] = {}, _pieceVia[2] = {}, _pieceTo[2] = {};
 
     std::size_t _next = 0;
     int _framesInCommand = 0;
