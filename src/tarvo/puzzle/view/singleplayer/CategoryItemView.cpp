@@ -16,13 +16,7 @@ using platform::display::Event;
 using platform::display::Image;
 
 namespace {
-std::shared_ptr<Image> picture(const char* name, float x, float y) {
-    auto texture = Assets::getTexture(name);
-    if (!texture) return nullptr;
-    auto image = std::make_shared<Image>(texture);
-    image->setPosition(x, y);
-    return image;
-}
+const auto picture = &SetItemView::picture;
 }  // namespace
 
 CategoryItemView::CategoryItemView(std::shared_ptr<PuzzleItemVO> item, std::string locale,
@@ -54,11 +48,7 @@ void CategoryItemView::loadImage() {
 void CategoryItemView::onPreviewLoaded() {
     if (_square) std::exchange(_square, nullptr)->removeFromParent(true);
     showPlateAndTitle();
-    auto* preview = _preview.get();
-    platform::motion::Juggler::main()
-        .tween(weak_from_this(), FADE_SECONDS)
-        .from([preview] { return preview->alpha(); }, [preview](double v) { preview->setAlpha(float(v)); }, 0)
-        .onComplete([this] { flatten(); });
+    SetItemView::fadeIn(*this, *_preview, FADE_SECONDS);
     reportLoaded();
 }
 
@@ -111,13 +101,7 @@ void CategoryItemView::buildInfoRow() {
     _infoRow->flatten();
 }
 
-void CategoryItemView::reportLoaded() {
-    if (_reported) return;
-    _reported = true;
-    auto alive = weak_from_this().lock();
-    imageLoadedSignal.dispatch();
-    imageLoadedSignal.removeAll();
-}
+void CategoryItemView::reportLoaded() { SetItemView::reportOnce(*this, imageLoadedSignal, _reported); }
 
 void CategoryItemView::dispose() {
     if (isDisposed()) return;

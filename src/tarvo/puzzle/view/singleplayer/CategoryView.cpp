@@ -46,10 +46,7 @@ constexpr float kSpacerGap = 400;
 float stageWidth() { return static_cast<float>(AppConstants::APP_WIDTH); }
 float stageHeight() { return static_cast<float>(AppConstants::APP_HEIGHT); }
 
-std::shared_ptr<Image> picture(const char* name) {
-    auto texture = Assets::getTexture(name);
-    return texture ? std::make_shared<Image>(texture) : nullptr;
-}
+const auto picture = [](const char* name) { return SetItemView::picture(name); };
 
 std::string upper(const std::string& text) { return platform::display::TextUtils::toUpperUtf8(text); }
 

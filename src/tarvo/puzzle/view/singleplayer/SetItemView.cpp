@@ -11,6 +11,7 @@
 
 namespace tarvo::puzzle {
 
+using platform::display::DisplayObject;
 using platform::display::Event;
 using platform::display::Image;
 
@@ -63,11 +64,7 @@ void SetItemView::loadImage() {
 
 void SetItemView::onPreviewLoaded() {
     if (_square) std::exchange(_square, nullptr)->removeFromParent(true);
-    auto* preview = _preview.get();
-    platform::motion::Juggler::main()
-        .tween(weak_from_this(), FADE_SECONDS)
-        .from([preview] { return preview->alpha(); }, [preview](double v) { preview->setAlpha(float(v)); }, 0)
-        .onComplete([this] { flatten(); });
+    fadeIn(*this, *_preview, FADE_SECONDS);
 
     _ribbon = picture(AssetNameConstants::ATLAS_RIBBON, 151, -4);
     if (_ribbon) {
@@ -84,13 +81,24 @@ void SetItemView::onPreviewLoaded() {
     reportLoaded();
 }
 
-void SetItemView::reportLoaded() {
-    if (_reported) return;
-    _reported = true;
-    // A listener may dispose the tile.
-    auto alive = weak_from_this().lock();
-    imageLoadedSignal.dispatch();
-    imageLoadedSignal.removeAll();
+void SetItemView::reportLoaded() { reportOnce(*this, imageLoadedSignal, _reported); }
+
+void SetItemView::fadeIn(platform::display::Sprite& tile, DisplayObject& picture, double seconds) {
+    auto* shown = &picture;
+    auto* flattened = &tile;
+    // The tween dies with the tile, which owns the picture.
+    platform::motion::Juggler::main()
+        .tween(tile.weak_from_this(), seconds)
+        .from([shown] { return shown->alpha(); }, [shown](double v) { shown->setAlpha(float(v)); }, 0)
+        .onComplete([flattened] { flattened->flatten(); });
+}
+
+void SetItemView::reportOnce(platform::display::Sprite& tile, platform::wiring::Signal<>& signal, bool& reported) {
+    if (reported) return;
+    reported = true;
+    auto alive = tile.weak_from_this().lock();
+    signal.dispatch();
+    signal.removeAll();
 }
 
 void SetItemView::dispose() {

@@ -56,11 +56,17 @@ protected:
     virtual void build();
     // Reports the tile done, once.
     void reportLoaded();
-    static std::shared_ptr<platform::display::Image> picture(const char* name, float x, float y);
 
 public:
+    // The registry's picture of that name at (x, y), or null when it has none.
+    static std::shared_ptr<platform::display::Image> picture(const char* name, float x = 0, float y = 0);
     // The invisible 227 x 227 square that takes touches until a preview shows.
     static std::shared_ptr<platform::display::DisplayObject> touchSquare();
+    // Fades `picture` in from transparent; `tile` flattens itself when the fade ends.
+    static void fadeIn(platform::display::Sprite& tile, platform::display::DisplayObject& picture, double seconds);
+    // Raises `signal` once (`reported` remembers), then drops its listeners; `tile` may be
+    // disposed by a listener.
+    static void reportOnce(platform::display::Sprite& tile, platform::wiring::Signal<>& signal, bool& reported);
     // The preview address for the current asset scale: the small one below 1.5.
     static const std::string& previewUrl(const PuzzleItemVO& item);
 

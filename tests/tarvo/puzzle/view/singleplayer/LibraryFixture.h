@@ -26,6 +26,7 @@
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/view/components/DifficultyButton.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
@@ -48,16 +49,7 @@ protected:
         auto& assets = Assets::getInstance();
         assets.setContentScaleFactor(1);
         assets.prepareAll();
-        if (Assets::getTexture("ribbon")) return;
-        platform::runtime::MainQueue atlasQueue;
-        bool loaded = false;
-        assets.setMainQueue(&atlasQueue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { loaded = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!loaded || !atlasQueue.empty()); ++i) atlasQueue.drain();
-        assets.setMainQueue(nullptr);
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(widget_test::loadHomepageAtlas());
     }
 
     void SetUp() override {
