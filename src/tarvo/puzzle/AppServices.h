@@ -30,6 +30,8 @@ class WebViewFactory;
 
 namespace tarvo::puzzle {
 
+struct DeploySettings;
+
 // What the platform hands the app once, at start: the entry object passes it to the root
 // view, whose context maps each service into its injector, so code that needs one has it
 // injected. The game that made them outlives the app; a missing one is simply not mapped
@@ -54,6 +56,8 @@ struct AppServices {
     std::mt19937* random = nullptr;
     // How the app opens web pages while it lives; null: the process's way.
     platform::runtime::UrlOpener::Setup* urlOpener = nullptr;
+    // The deployment's addresses and identifiers while the app lives; null: the process's.
+    DeploySettings* deploySettings = nullptr;
     // The app's storage folder while it lives; empty: the process's.
     std::filesystem::path storageDirectory;
     // The social network's, push and rating clients; without one that side is unsupported.

@@ -23,6 +23,7 @@
 #include "tarvo/puzzle/controller/SettingsUpdateCommand.h"
 #include "tarvo/puzzle/controller/SettingsWriteCommand.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SettingsModel.h"
 #include "tarvo/puzzle/model/SocialModel.h"
@@ -111,6 +112,7 @@ void PuzzleAppContext::mapModels() {
     borrowed(_services.mainQueue);
     borrowed(_services.scheduler);
     borrowed(_services.juggler);
+    borrowed(_services.deploySettings);
     borrowed(_services.nativeStage);
     // The machine's own interfaces, unless the platform handed others (a second instance
     // of the game on one machine plays another device).

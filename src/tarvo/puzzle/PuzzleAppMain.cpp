@@ -25,6 +25,7 @@ PuzzleAppMain::PuzzleAppMain(AppServices services)
         _storage = platform::runtime::Directories::installStorageDirectory(_services.storageDirectory);
     if (_services.random) _random = RandomSource::install(*_services.random);
     if (_services.urlOpener) _urlOpener = platform::runtime::UrlOpener::install(*_services.urlOpener);
+    if (_services.deploySettings) _deploySettings = DeploySettings::install(*_services.deploySettings);
     Assets::getInstance().setMainQueue(_services.mainQueue);
     platform::display::NativeStage& nativeStage = *_services.nativeStage;
     platform::runtime::Application& application = *_services.application;

@@ -6,6 +6,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/wiring/ConnectionSet.h"
 #include "tarvo/puzzle/AppServices.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 
 namespace platform::runtime {
@@ -57,6 +58,7 @@ private:
     platform::wiring::ScopedInstall<std::optional<std::filesystem::path>> _storage;
     platform::wiring::ScopedInstall<std::mt19937*> _random;
     platform::wiring::ScopedInstall<platform::runtime::UrlOpener::Setup*> _urlOpener;
+    platform::wiring::ScopedInstall<DeploySettings*> _deploySettings;
     std::unique_ptr<PuzzleAppStartup> _splash;
     std::unique_ptr<platform::display::Engine> _engine;
     platform::wiring::ConnectionSet _connections;

@@ -72,7 +72,8 @@ TEST(PuzzleAppMain, DeactivationHoldsTweensAndDelayedCallsUntilTheAppIsActiveAga
 
 }
 
-// An app with a screen, a loop, a juggler, a transport and an analytics client of its own.
+// An app with services of its own: screen, loop, juggler, transport, analytics client,
+// storage folder, random source, web-page opener and deployment settings.
 struct OwnApp {
     explicit OwnApp(std::filesystem::path storage) {
         std::string error;
@@ -86,10 +87,12 @@ struct OwnApp {
         services.juggler = &juggler;
         services.transport = http;
         services.analytics = analytics;
+        deploy.contentServer = "http://127.0.0.1:9/" + storage.filename().string() + "/";
         services.storageDirectory = std::move(storage);
         services.random = &random;
         opener.mode = platform::runtime::UrlOpener::Mode::Recording;
         services.urlOpener = &opener;
+        services.deploySettings = &deploy;
         app = std::make_unique<PuzzleAppMain>(std::move(services));
     }
     ~OwnApp() {
@@ -105,6 +108,7 @@ struct OwnApp {
     platform::motion::Juggler juggler;
     std::mt19937 random{5};
     platform::runtime::UrlOpener::Setup opener;
+    DeploySettings deploy;
     std::shared_ptr<platform::runtime::FakeHttpTransport> http =
         std::make_shared<platform::runtime::FakeHttpTransport>(loop.queue());
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
@@ -115,6 +119,7 @@ struct OwnApp {
 TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     testutil::TempFolder folder;
     const auto processStorage = platform::runtime::Directories::storageDirectory();
+    const auto processContent = DeploySettings::current().contentServer;
     auto first = std::make_unique<OwnApp>(folder / "first");
     auto x = std::make_shared<double>(0);
     platform::motion::Juggler::main().tween(x, 1.0).to([x] { return *x; }, [x](double v) { *x = v; }, 60);
@@ -126,6 +131,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
         // The views of the second app animate, load and report through its own services,
         // and its models keep their files in its own folder.
         EXPECT_EQ(platform::runtime::Directories::storageDirectory(), folder / "second");
+        EXPECT_EQ(DeploySettings::current().contentServer, "http://127.0.0.1:9/second/");
         EXPECT_EQ(&platform::motion::Juggler::main(), &second.juggler);
         EXPECT_FALSE(second.juggler.containsTweens(x.get()));
         EXPECT_TRUE(first->juggler.paused());
@@ -149,6 +155,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
     // The first app's own again once the second is gone.
     EXPECT_EQ(&platform::motion::Juggler::main(), &first->juggler);
     EXPECT_EQ(platform::runtime::Directories::storageDirectory(), folder / "first");
+    EXPECT_EQ(DeploySettings::current().contentServer, "http://127.0.0.1:9/first/");
     EXPECT_EQ(RandomSource::next(), fromSecond);  // the same seed, and no draw of the second's taken from it
     EXPECT_TRUE(platform::runtime::UrlOpener::recorded().empty());
     EXPECT_TRUE(first->juggler.containsTweens(x.get()));
@@ -159,6 +166,7 @@ TEST(PuzzleAppMain, TwoAppsInOneProcessShareNoServices) {
 
     // Nothing of either is left for code outside an app.
     EXPECT_EQ(platform::runtime::Directories::storageDirectory(), processStorage);
+    EXPECT_EQ(DeploySettings::current().contentServer, processContent);
     EXPECT_FALSE(platform::motion::Juggler::main().containsTweens(x.get()));
     EXPECT_FALSE(GoogleAnalyticsService::isSupported());
     EXPECT_THROW(ImageLoaderRequest::load("http://127.0.0.1:9/p.png", {}), std::logic_error);

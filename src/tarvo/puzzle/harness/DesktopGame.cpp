@@ -76,10 +76,10 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     std::string deployError;
     const std::string deployPath =
         options.deployPath.empty() ? Assets::appPath("deploy.json").string() : options.deployPath;
-    DeploySettings::current() = DeploySettings::load(deployPath, deployError);
+    game->_deploy = DeploySettings::load(deployPath, deployError);
     if (!deployError.empty()) std::cerr << "pelmor: " << deployError << "; using built-in defaults\n";
-    if (!options.serverUrl.empty()) DeploySettings::current().useServer(options.serverUrl);
-    DeploySettings::current().applyToAppConstants();
+    if (!options.serverUrl.empty()) game->_deploy.useServer(options.serverUrl);
+    game->_deploy.applyToAppConstants();
 
     platform::sdl::SdlNativeStage::Options screen;
     screen.fullScreenWidth = options.screenWidth;
@@ -109,7 +109,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     services.storageDirectory = storage;
     services.random = &game->_random;
     services.urlOpener = &game->_urlOpener;
-    services.analytics = GoogleAnalyticsService::createClient(*http, DeploySettings::current());
+    services.deploySettings = &game->_deploy;
+    services.analytics = GoogleAnalyticsService::createClient(*http, game->_deploy);
     services.transport = http;
     // Headless and scripted runs record what the page would show; a window embeds it with
     // WebKit, or opens it in the system browser where WebKit cannot start.

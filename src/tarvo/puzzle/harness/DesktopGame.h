@@ -7,6 +7,7 @@
 
 #include "platform/runtime/UrlOpener.h"
 #include "tarvo/puzzle/harness/LaunchOptions.h"
+#include "tarvo/puzzle/model/DeploySettings.h"
 #include "tarvo/puzzle/harness/Script.h"
 
 namespace platform::display {
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<platform::motion::Juggler> _juggler;
     std::mt19937 _random{std::random_device{}()};
     platform::runtime::UrlOpener::Setup _urlOpener;
+    DeploySettings _deploy;
     std::unique_ptr<PuzzleAppMain> _app;
     std::unique_ptr<ScriptRunner> _runner;
     bool _audio = false;

@@ -67,9 +67,18 @@ void DeploySettings::useServer(std::string baseUrl) {
     storeUrl = baseUrl + "store/app/";
 }
 
-DeploySettings& DeploySettings::current() {
-    static DeploySettings settings;
+namespace {
+DeploySettings*& currentSlot() {
+    static DeploySettings fallback;
+    static DeploySettings* settings = &fallback;
     return settings;
+}
+}  // namespace
+
+DeploySettings& DeploySettings::current() { return *currentSlot(); }
+
+platform::wiring::ScopedInstall<DeploySettings*> DeploySettings::install(DeploySettings& settings) {
+    return {currentSlot(), &settings};
 }
 
 void DeploySettings::applyToAppConstants() const {

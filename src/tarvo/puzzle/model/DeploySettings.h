@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/wiring/ScopedInstall.h"
+
 namespace tarvo::puzzle {
 
 // Per-deployment values (server addresses, store, social, analytics and push identifiers),
@@ -48,7 +50,10 @@ struct DeploySettings {
     // Missing keys keep their defaults; a missing or unreadable file gives the defaults
     // and an explanation in `error`.
     static DeploySettings load(const std::string& path, std::string& error);
+    // The running app's settings; outside an app (tools, tests) the process's own.
     static DeploySettings& current();
+    // Makes `settings` the current ones for as long as the handle lives: an app's own.
+    static platform::wiring::ScopedInstall<DeploySettings*> install(DeploySettings& settings);
 
     // Points every server address at one server (a local sample server).
     void useServer(std::string baseUrl);
