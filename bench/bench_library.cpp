@@ -4,11 +4,15 @@
 //   frame, with every set tile and its plate (target: at most 150 ms). Counters: the longest
 //   frame while the overview's previews arrive, the opening of the saved games (the tap to
 //   the drawn grid of 100 tiles) and the longest frame while its 100 previews arrive, one
-//   after the other (target: none over 16 ms).
+//   after the other (target: none over 16 ms), each on the wall clock and as the main
+//   thread's own time (headless, the software renderer draws on threads of its own).
 // - BM_ScrollSaved100: one frame of a finger dragging the grid of 100 shown saved games
 //   (target: at most 4 ms).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -124,17 +128,32 @@ struct Run {
     }
     CategoryView* library() { return find<CategoryView>(game->app().root()); }
     platform::display::TouchProcessor& touches() { return game->app().engine().touchProcessor(); }
-    // One frame, timed.
-    double frame() {
+    // One frame, timed on the wall clock; `cpu` gets this thread's share (the software
+    // renderer draws on threads of its own, and the wall clock waits for them).
+    double frame(double* cpu = nullptr) {
+        const double cpuStart = threadCpuMs();
         const auto start = Clock::now();
         game->loop().runFrame();
+        if (cpu) *cpu = threadCpuMs() - cpuStart;
         return msSince(start);
     }
-    // Frames until `done`, each timed; the longest.
+    static double threadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    struct Longest {
+        double wall = 0, cpu = 0;
+    };
+    // Frames until `done`; the longest, on the wall clock and on this thread.
     template <class Done>
-    double longestFrameUntil(Done done, int limit = 6000) {
-        double longest = 0;
-        for (int i = 0; i < limit && !done(); ++i) longest = std::max(longest, frame());
+    Longest longestFrameUntil(Done done, int limit = 6000) {
+        Longest longest;
+        for (int i = 0; i < limit && !done(); ++i) {
+            double cpu = 0;
+            longest.wall = std::max(longest.wall, frame(&cpu));
+            longest.cpu = std::max(longest.cpu, cpu);
+        }
         return longest;
     }
     void tapAt(float x, float y) {
@@ -154,7 +173,12 @@ bool platesShown(CategoryView* library) {
 void BM_OpenLibrary100Saved(benchmark::State& state) {
     Run run;
     if (!run.ok()) return state.SkipWithError("no game");
-    double overviewPreviews = 0, gridOpen = 0, gridPreviews = 0;
+    Run::Longest overviewPreviews, gridPreviews;
+    double gridOpen = 0;
+    auto keep = [](Run::Longest& kept, Run::Longest now) {
+        kept.wall = std::max(kept.wall, now.wall);
+        kept.cpu = std::max(kept.cpu, now.cpu);
+    };
     for (auto _ : state) {
         const auto start = Clock::now();
         run.navigate("categorie");
@@ -166,25 +190,23 @@ void BM_OpenLibrary100Saved(benchmark::State& state) {
         state.SetIterationTime(msSince(start) / 1000);
         if (!library) return state.SkipWithError("the library did not open");
 
-        overviewPreviews = std::max(overviewPreviews, run.longestFrameUntil([&] {
-            return SequentialImageLoader::loadedCount() >= 2;
-        }));
+        keep(overviewPreviews, run.longestFrameUntil([&] { return SequentialImageLoader::loadedCount() >= 2; }));
         const auto tapStart = Clock::now();
         run.tapAt(190, 260);  // the saved games
         run.frame();
         gridOpen = std::max(gridOpen, msSince(tapStart));
         if (library->puzzleItems().size() != kSaves) return state.SkipWithError("no grid of 100");
-        gridPreviews = std::max(gridPreviews, run.longestFrameUntil([&] {
-            return SequentialImageLoader::loadedCount() >= kSaves;
-        }));
+        keep(gridPreviews, run.longestFrameUntil([&] { return SequentialImageLoader::loadedCount() >= kSaves; }));
 
         run.navigate("home");
         if (!run.waitFor("home")) return state.SkipWithError("home did not come back");
         run.frame();  // the library is destroyed once home has shown
     }
-    state.counters["overview_previews_max_frame_ms"] = overviewPreviews;
+    state.counters["overview_previews_max_frame_ms"] = overviewPreviews.wall;
+    state.counters["overview_previews_max_frame_cpu_ms"] = overviewPreviews.cpu;
     state.counters["saved_grid_open_ms"] = gridOpen;
-    state.counters["saved_previews_max_frame_ms"] = gridPreviews;
+    state.counters["saved_previews_max_frame_ms"] = gridPreviews.wall;
+    state.counters["saved_previews_max_frame_cpu_ms"] = gridPreviews.cpu;
 }
 BENCHMARK(BM_OpenLibrary100Saved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
