@@ -15,7 +15,7 @@ build=${PELMOR_BUILD:-$root/build}
   libcairo2-dev libpng-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsimdjson-dev libpugixml-dev \
   libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
   fonts-open-sans fonts-noto-core libfontconfig-dev \
-  libwebkit2gtk-4.1-dev xvfb \
+  libwebkit2gtk-4.1-dev xvfb openbox \
   libegl-mesa0 libgles2 libgl1-mesa-dri
 
 cmake -S "$root" -B "$build" -G Ninja \

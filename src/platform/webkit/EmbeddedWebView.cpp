@@ -19,8 +19,9 @@ EmbeddedWebView::EmbeddedWebView(std::shared_ptr<EmbeddedWebViewFactory> host) :
     gtk_window_set_resizable(window, FALSE);
     gtk_window_set_skip_taskbar_hint(window, TRUE);
     gtk_window_set_skip_pager_hint(window, TRUE);
-    // The game keeps the keyboard until the player clicks into the page.
-    gtk_window_set_focus_on_map(window, FALSE);
+    // The game keeps the focus: losing it to the page would deactivate the game as going to
+    // the background does. The page's links need no keyboard.
+    gtk_window_set_accept_focus(window, FALSE);
     gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
 
     _page = WEBKIT_WEB_VIEW(webkit_web_view_new());

@@ -8,7 +8,15 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+extern char** environ;
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -127,6 +135,15 @@ protected:
         return pixel;
     }
     bool shows(unsigned colour, int x, int y) { return colourAt(x, y) == colour; }
+    // A real click at (x, y) of the game window.
+    void click(int x, int y) {
+        int gx = 0, gy = 0;
+        SDL_GetWindowPosition(_window, &gx, &gy);
+        XTestFakeMotionEvent(_x, -1, gx + x, gy + y, 0);
+        XTestFakeButtonEvent(_x, 1, True, 0);
+        XTestFakeButtonEvent(_x, 1, False, 0);
+        XFlush(_x);
+    }
     // The middle of the page's rectangle.
     static constexpr int kMidX = kViewPort.x + kViewPort.width / 2, kMidY = kViewPort.y + kViewPort.height / 2;
 
@@ -176,13 +193,7 @@ TEST_F(EmbeddedWebViewTest, ShowsThePageOverItsRectangleOfTheGameWindowUntilDisp
 TEST_F(EmbeddedWebViewTest, ATappedLinkIsRefusedThereAndReported) {
     open("/page");
     ASSERT_TRUE(waitUntil([&] { return shows(kPage, kMidX, kMidY); }));
-    int gx = 0, gy = 0;
-    SDL_GetWindowPosition(_window, &gx, &gy);
-    XTestFakeMotionEvent(_x, -1, gx + kMidX, gy + kMidY, 0);
-    XTestFakeButtonEvent(_x, 1, True, 0);
-    XTestFakeButtonEvent(_x, 1, False, 0);
-    XFlush(_x);
-
+    click(kMidX, kMidY);
     ASSERT_TRUE(waitUntil([&] { return !_reported.empty(); }));
     EXPECT_EQ(_reported, (std::vector<std::string>{kLink}));
     // The page stays as it was.
@@ -222,6 +233,78 @@ TEST_F(EmbeddedWebViewTest, KeepsOverTheGameWindowWhenItMovesAndHidesWithIt) {
     EXPECT_TRUE(waitUntil(unmapped));
     SDL_ShowWindow(_window);
     EXPECT_TRUE(waitUntil([&] { return !unmapped() && shows(kPage, kMidX, kMidY); }));
+}
+
+// A window manager decorates the game window, raises it when clicked and hands the focus to
+// what is clicked.
+class EmbeddedWebViewUnderAWindowManagerTest : public EmbeddedWebViewTest {
+protected:
+    void SetUp() override {
+        // Openbox runs its start-up command once it manages the screen; a window mapped
+        // before that may never be mapped at all.
+        char folder[] = "/tmp/pelmor-wm-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        _folder = folder;
+        const std::string ready = _folder + "/ready";
+        std::string startup = "touch " + ready;
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        char* argv[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"),
+                        const_cast<char*>("--startup"), startup.data(), nullptr};
+        const int spawned = posix_spawnp(&_manager, "openbox", &quiet, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        ASSERT_EQ(spawned, 0) << "no openbox";
+        bool up = false;
+        for (int i = 0; i < 1000 && !up; ++i) {
+            up = std::filesystem::exists(ready);
+            if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(up) << "openbox did not start";
+        EmbeddedWebViewTest::SetUp();
+    }
+    void TearDown() override {
+        EmbeddedWebViewTest::TearDown();
+        if (_manager > 0) {
+            kill(_manager, SIGTERM);
+            waitpid(_manager, nullptr, 0);
+        }
+        if (!_folder.empty()) std::filesystem::remove_all(_folder);
+    }
+    bool gameHasFocus() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_INPUT_FOCUS; }
+
+    pid_t _manager = 0;
+    std::string _folder;
+};
+
+TEST_F(EmbeddedWebViewUnderAWindowManagerTest, ClicksLeaveTheFocusWithTheGameAndThePageAboveIt) {
+    open("/page");
+    ASSERT_TRUE(waitUntil([&] { return gameHasFocus() && shows(kPage, kMidX, kMidY); }));
+
+    // A page with the focus would deactivate the game.
+    click(kMidX, kMidY);
+    ASSERT_TRUE(waitUntil([&] { return !_reported.empty(); }));
+    waitUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(gameHasFocus());
+
+    // The game window comes to the front, the page stays in front of it.
+    click(20, 20);
+    waitUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(shows(kPage, kMidX, kMidY));
+    EXPECT_TRUE(gameHasFocus());
+}
+
+// The game then opens its pages in the system browser, and says why.
+TEST(EmbeddedWebViewFactoryTest, AWindowThatIsNoX11WindowGetsNoEmbeddedViews) {
+    ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("game", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::string error;
+    EXPECT_EQ(EmbeddedWebViewFactory::create(window, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    SDL_DestroyWindow(window);
+    SDL_VideoQuit();
 }
 
 }  // namespace
