@@ -4,6 +4,7 @@
 # Runner options, before the game's:
 #   --sample-server BIN     start the local sample server for the run; the game gets --server
 #   --server-delay-ms N     the server answers every request N milliseconds late
+#   --server-hostile NAME   the server plays that hostile reply (see the server's --hostile)
 #   --define KEY=VALUE      @KEY@ in the script becomes VALUE (like @OUT@, the output folder)
 #   --expect-log TEXT       the game's output must hold TEXT
 #   --then SCRIPT           once the first run ends, start the game again on the same storage
@@ -15,12 +16,13 @@
 set -euo pipefail
 game=$1 check=$2 script=$3 out=$4
 shift 4
-server_bin="" server_delay=0 expected=() then="" seed="" after_run="" after_then=""
+server_bin="" server_delay=0 server_extra=() expected=() then="" seed="" after_run="" after_then=""
 substitutions=(-e "s|@OUT@|$out|g")
 while [ $# -gt 0 ]; do
   case $1 in
     --sample-server) server_bin=$2; shift 2 ;;
     --server-delay-ms) server_delay=$2; shift 2 ;;
+    --server-hostile) server_extra+=(--hostile "$2"); shift 2 ;;
     --define) substitutions+=(-e "s|@${2%%=*}@|${2#*=}|g"); shift 2 ;;
     --expect-log) expected+=("$2"); shift 2 ;;
     --then) then=$2; shift 2 ;;
@@ -38,7 +40,7 @@ server_args=()
 if [ -n "$server_bin" ]; then
   # Bound to 127.0.0.1 by the server itself; it also stops on its own after two minutes.
   : > "$out/server.txt"  # there before the server opens it, so the loop below can always read it
-  "$server_bin" --port 0 --delay-ms "$server_delay" --lifetime 120 >> "$out/server.txt" &
+  "$server_bin" --port 0 --delay-ms "$server_delay" "${server_extra[@]}" --lifetime 120 >> "$out/server.txt" &
   server=$!
   trap 'kill "$server" 2>/dev/null || true' EXIT
   address=""
