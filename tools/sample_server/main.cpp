@@ -35,6 +35,8 @@ constexpr const char* kUsage = R"(usage: pelmor-sample-server [options]
 The switches can also be set while it runs: POST /_control with e.g. {"delayMs": 2000, "fail": true},
 the cross-sell stand-in's on /_control/crosssell with e.g. {"reply": "one", "delayMs": 3000}, and the
 backend stand-in's on /_control/backend with e.g. {"reorder": true, "errorCode": 500}.
+The social-network stand-in lives below /graph/: POST /graph/oauth/login {"user": "100022"} logs a
+fixture user in (100011 to 100077) and hands out the token its graph and the backend's register take.
 )";
 
 // The backend's digest key and salt from the game's deployment settings.
