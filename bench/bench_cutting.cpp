@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -67,12 +68,19 @@ void pixelWork(benchmark::State& state, const std::string& pieces, int w, int h)
     const auto bmp = picture(w, h);
     const auto set = maskSet(pieces);
     const PieceLayout layout = PieceLayout::measure(*set, w, h);
+    double cpuMs = 0;
     for (auto _ : state) {
-        PieceWorkers workers(std::make_shared<PieceCutter>(bmp, set, layout), threads,
-                             std::numeric_limits<std::size_t>::max());
-        for (std::size_t i = 0; i < layout.cells.size(); ++i) benchmark::DoNotOptimize(workers.take(i));
+        const std::clock_t started = std::clock();
+        {
+            PieceWorkers workers(std::make_shared<PieceCutter>(bmp, set, layout), threads,
+                                 std::numeric_limits<std::size_t>::max());
+            for (std::size_t i = 0; i < layout.cells.size(); ++i) benchmark::DoNotOptimize(workers.take(i));
+        }
+        cpuMs += static_cast<double>(std::clock() - started) * 1000.0 / CLOCKS_PER_SEC;
     }
     state.counters["pieces"] = static_cast<double>(layout.cells.size());
+    // CPU time of all threads together: what the work costs whatever else runs on the machine.
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_PixelWork1000_2048(benchmark::State& state) { pixelWork(state, "1000", 2048, 1536); }

@@ -84,8 +84,8 @@ public:
 
     // A reader at a fixed offset from the pixel: the whole part and the bilinear weights.
     struct Tap {
-        int ox, oy;
-        float fx, fy;
+        int ox = 0, oy = 0;
+        float fx = 0, fy = 0;
     };
     static Tap tap(double dx, double dy) {
         const double fx = std::floor(dx), fy = std::floor(dy);
@@ -248,74 +248,67 @@ struct Blocks {
     }
 };
 
+// One walk over one blur for a bevel, a drop shadow or both (whose blurs are alike): the
+// bevel keeps alpha, and the shadow reads nothing but alpha and its own pixel, so both in
+// one walk leave what one filter after the other would.
+void walk(std::uint8_t* argb, int width, int height, int stride, const BevelFilter* bevelFilter,
+          const DropShadowFilter* shadowFilter, FilterExtent extent) {
+    if (!argb || width <= 0 || height <= 0 || (!bevelFilter && !shadowFilter)) return;
+    const Blocks blocks(argb, width, height, stride);
+    const int margin = std::max(bevelFilter ? reachOf(bevelFilter->distance) : 0,
+                                shadowFilter ? reachOf(shadowFilter->distance) : 0);
+    const int blurX = bevelFilter ? bevelFilter->blurX : shadowFilter->blurX;
+    const int blurY = bevelFilter ? bevelFilter->blurY : shadowFilter->blurY;
+    const int quality = bevelFilter ? bevelFilter->quality : shadowFilter->quality;
+    const BlurredAlpha blur(blocks.alpha, width, height, blurX, blurY, quality, margin);
+    const Bevel bevel(bevelFilter ? *bevelFilter : BevelFilter{});
+    const Shadow shadow(shadowFilter ? *shadowFilter : DropShadowFilter{});
+    const bool bevelled = bevelFilter != nullptr, shadowed = shadowFilter != nullptr;
+    const int reach = margin + std::max(blurX, blurY) * std::clamp(quality, 1, 3);
+    blocks.walk(
+        argb, stride, extent, reach,
+        [&](std::uint8_t lo, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t nearHi) {
+            return (bevelled && Bevel::wanted(lo, hi, nearLo, nearHi)) ||
+                   (shadowed && Shadow::wanted(lo, hi, nearLo, nearHi));
+        },
+        [&](std::uint32_t* row, int x0, int y, int count) {
+            float ahead[kTile], behind[kTile], source[kTile];
+            if (bevelled) {
+                blur.row(x0, y, count, bevel.towards, ahead);
+                blur.row(x0, y, count, bevel.away, behind);
+            }
+            const bool shared = bevelled && shadowed && shadow.from.ox == bevel.away.ox && shadow.from.oy == bevel.away.oy &&
+                                shadow.from.fx == bevel.away.fx && shadow.from.fy == bevel.away.fy;
+            if (shadowed && !shared) blur.row(x0, y, count, shadow.from, source);
+            const float* from = shared ? behind : source;
+            for (int i = 0; i < count; ++i) {
+                if (bevelled) bevel.apply(row[x0 + i], ahead[i], behind[i]);
+                if (shadowed) shadow.apply(row[x0 + i], from[i]);
+            }
+        });
+}
+
 }  // namespace
 
 void applyBevel(std::uint8_t* argb, int width, int height, int stride, const BevelFilter& f, FilterExtent extent) {
-    if (!argb || width <= 0 || height <= 0) return;
-    const Blocks blocks(argb, width, height, stride);
-    const int margin = reachOf(f.distance);
-    const BlurredAlpha blur(blocks.alpha, width, height, f.blurX, f.blurY, f.quality, margin);
-    const Bevel bevel(f);
-    blocks.walk(argb, stride, extent, margin + std::max(f.blurX, f.blurY) * std::clamp(f.quality, 1, 3), Bevel::wanted,
-                [&](std::uint32_t* row, int x0, int y, int count) {
-                    float ahead[kTile], behind[kTile];
-                    blur.row(x0, y, count, bevel.towards, ahead);
-                    blur.row(x0, y, count, bevel.away, behind);
-                    for (int i = 0; i < count; ++i) bevel.apply(row[x0 + i], ahead[i], behind[i]);
-                });
+    walk(argb, width, height, stride, &f, nullptr, extent);
 }
 
 void applyDropShadow(std::uint8_t* argb, int width, int height, int stride, const DropShadowFilter& f,
                      FilterExtent extent) {
-    if (!argb || width <= 0 || height <= 0) return;
-    const Blocks blocks(argb, width, height, stride);
-    const int margin = reachOf(f.distance);
-    const BlurredAlpha blur(blocks.alpha, width, height, f.blurX, f.blurY, f.quality, margin);
-    const Shadow shadow(f);
-    blocks.walk(argb, stride, extent, margin + std::max(f.blurX, f.blurY) * std::clamp(f.quality, 1, 3), Shadow::wanted,
-                [&](std::uint32_t* row, int x0, int y, int count) {
-                    float source[kTile];
-                    blur.row(x0, y, count, shadow.from, source);
-                    for (int i = 0; i < count; ++i) shadow.apply(row[x0 + i], source[i]);
-                });
+    walk(argb, width, height, stride, nullptr, &f, extent);
 }
 
-void applyBevelAndDropShadow(std::uint8_t* argb, int width, int height, int stride, const BevelFilter& bevelFilter,
-                             const DropShadowFilter& shadowFilter, FilterExtent extent) {
-    const bool sameBlur = bevelFilter.blurX == shadowFilter.blurX && bevelFilter.blurY == shadowFilter.blurY &&
-                          std::clamp(bevelFilter.quality, 1, 3) == std::clamp(shadowFilter.quality, 1, 3);
-    if (!sameBlur) {
-        applyBevel(argb, width, height, stride, bevelFilter, extent);
-        applyDropShadow(argb, width, height, stride, shadowFilter, extent);
-        return;
+void applyBevelAndDropShadow(std::uint8_t* argb, int width, int height, int stride, const BevelFilter& bevel,
+                             const DropShadowFilter& shadow, FilterExtent extent) {
+    const bool sameBlur = bevel.blurX == shadow.blurX && bevel.blurY == shadow.blurY &&
+                          std::clamp(bevel.quality, 1, 3) == std::clamp(shadow.quality, 1, 3);
+    if (sameBlur) {
+        walk(argb, width, height, stride, &bevel, &shadow, extent);
+    } else {
+        applyBevel(argb, width, height, stride, bevel, extent);
+        applyDropShadow(argb, width, height, stride, shadow, extent);
     }
-    if (!argb || width <= 0 || height <= 0) return;
-    // The bevel keeps alpha, and the shadow reads nothing but alpha and its own pixel:
-    // both in one walk over one blur leave what one filter after the other would.
-    const Blocks blocks(argb, width, height, stride);
-    const int margin = std::max(reachOf(bevelFilter.distance), reachOf(shadowFilter.distance));
-    const BlurredAlpha blur(blocks.alpha, width, height, bevelFilter.blurX, bevelFilter.blurY, bevelFilter.quality, margin);
-    const Bevel bevel(bevelFilter);
-    const Shadow shadow(shadowFilter);
-    const int reach = margin + std::max(bevelFilter.blurX, bevelFilter.blurY) * std::clamp(bevelFilter.quality, 1, 3);
-    blocks.walk(
-        argb, stride, extent, reach,
-        [](std::uint8_t lo, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t nearHi) {
-            return Bevel::wanted(lo, hi, nearLo, nearHi) || Shadow::wanted(lo, hi, nearLo, nearHi);
-        },
-        [&](std::uint32_t* row, int x0, int y, int count) {
-            float ahead[kTile], behind[kTile], source[kTile];
-            blur.row(x0, y, count, bevel.towards, ahead);
-            blur.row(x0, y, count, bevel.away, behind);
-            const bool shared = shadow.from.ox == bevel.away.ox && shadow.from.oy == bevel.away.oy &&
-                                shadow.from.fx == bevel.away.fx && shadow.from.fy == bevel.away.fy;
-            if (!shared) blur.row(x0, y, count, shadow.from, source);
-            const float* from = shared ? behind : source;
-            for (int i = 0; i < count; ++i) {
-                bevel.apply(row[x0 + i], ahead[i], behind[i]);
-                shadow.apply(row[x0 + i], from[i]);
-            }
-        });
 }
 
 }  // namespace platform::bitmap
