@@ -11,16 +11,16 @@
 //   letting go into a glide over a board of 1000 pieces, without drawing (target: at most 1 ms).
 #include <benchmark/benchmark.h>
 
+#include "OffscreenStage.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/display/Engine.h"
-#include "platform/display/NativeStage.h"
 #include "platform/display/Sprite.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/MainQueue.h"
-#include "platform/sdl/SdlNativeStage.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/harness/BoardScene.h"
@@ -31,47 +31,13 @@
 
 using namespace tarvo::puzzle;
 using platform::display::Engine;
-using platform::display::NativeStage;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-NativeStage& nativeStage() {
-    static std::unique_ptr<NativeStage> stage = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string error;
-        std::unique_ptr<NativeStage> s = platform::sdl::SdlNativeStage::create({1024, 768, true, "bench"}, error);
-        if (!s) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::exit(1);
-        }
-        s->setRetainFrames(false);  // screenshots are not part of a frame's cost
-        return s;
-    }();
-    return *stage;
-}
-
-// The fonts, the wood and the homepage atlas at 1x, once.
-void loadAssets() {
-    static bool loaded = [] {
-        AppConstants::APP_WIDTH = 1024;
-        AppConstants::APP_HEIGHT = 768;
-        auto& assets = Assets::getInstance();
-        assets.setContentScaleFactor(1);
-        assets.prepareAll();
-        platform::runtime::MainQueue queue;
-        bool done = false;
-        assets.setMainQueue(&queue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { done = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!done || !queue.empty()); ++i) queue.drain();
-        assets.setMainQueue(nullptr);
-        return done;
-    }();
-    if (!loaded) std::exit(1);
-}
+using bench::loadAssets;
+using bench::nativeStage;
 
 struct Board {
     platform::runtime::MainQueue queue;  // the board object's own picture load is refused here

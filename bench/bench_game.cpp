@@ -8,6 +8,8 @@
 //   board's snapshot, the JSON, the atomic replace of the file and the update of the saved
 //   games' list, with 100 other games in the save folder (target: at most 5 ms).
 #include <benchmark/benchmark.h>
+
+#include "OffscreenStage.h"
 #include <stdlib.h>
 
 #include <cmath>
@@ -18,7 +20,6 @@
 
 #include "platform/bitmap/PictureCodec.h"
 #include "platform/display/Engine.h"
-#include "platform/display/NativeStage.h"
 #include "platform/display/Sprite.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/Directories.h"
@@ -26,7 +27,6 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Json.h"
-#include "platform/sdl/SdlNativeStage.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
@@ -44,47 +44,14 @@
 
 using namespace tarvo::puzzle;
 using platform::display::Engine;
-using platform::display::NativeStage;
 
 namespace {
 
 const std::string kPicture = "http://127.0.0.1:8765/pictures/bench.png";
 const std::string kPreview = "http://127.0.0.1:8765/pictures/bench_hint@2x.png";
 
-NativeStage& nativeStage() {
-    static std::unique_ptr<NativeStage> stage = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string error;
-        std::unique_ptr<NativeStage> s = platform::sdl::SdlNativeStage::create({1024, 768, true, "bench"}, error);
-        if (!s) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::exit(1);
-        }
-        s->setRetainFrames(false);  // screenshots are not part of a frame's cost
-        return s;
-    }();
-    return *stage;
-}
-
-void loadAssets() {
-    static bool loaded = [] {
-        AppConstants::APP_WIDTH = 1024;
-        AppConstants::APP_HEIGHT = 768;
-        auto& assets = Assets::getInstance();
-        assets.setContentScaleFactor(1);
-        assets.prepareAll();
-        platform::runtime::MainQueue queue;
-        bool done = false;
-        assets.setMainQueue(&queue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { done = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!done || !queue.empty()); ++i) queue.drain();
-        assets.setMainQueue(nullptr);
-        return done;
-    }();
-    if (!loaded) std::exit(1);
-}
+using bench::loadAssets;
+using bench::nativeStage;
 
 // Warm bands and discs, as a puzzle picture would vary.
 std::string picturePng(int width, int height) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../model/services/ImageFixture.h"
+#include "../WidgetFixture.h"
 #include "TempFolder.h"
 #include "dorn/display/ScreenView.h"
 #include "platform/display/Sprite.h"
@@ -76,16 +77,7 @@ protected:
         auto& assets = Assets::getInstance();
         assets.setContentScaleFactor(1);
         assets.prepareAll();
-        if (Assets::getTexture("puzzle_menu_home_logo_btn")) return;
-        platform::runtime::MainQueue atlasQueue;
-        bool loaded = false;
-        assets.setMainQueue(&atlasQueue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { loaded = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!loaded || !atlasQueue.empty()); ++i) atlasQueue.drain();
-        assets.setMainQueue(nullptr);
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(widget_test::loadHomepageAtlas());
     }
 
     void SetUp() override {
