@@ -45,6 +45,9 @@ protected:
         ASSERT_TRUE(loadHomepageAtlas());
     }
     void SetUp() override {
+        // A failed load in the suite's set-up does not stop its tests: each stops here
+        // instead of reaching for textures that are not there.
+        ASSERT_TRUE(tarvo::puzzle::Assets::getTexture("close_button")) << "the homepage atlas did not load";
         tarvo::puzzle::Assets::getInstance().setContentScaleFactor(1);
         tarvo::puzzle::AppConstants::APP_WIDTH = 1024;
         tarvo::puzzle::AppConstants::APP_HEIGHT = 768;

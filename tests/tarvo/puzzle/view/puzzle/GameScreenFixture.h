@@ -81,6 +81,7 @@ protected:
     }
 
     void SetUp() override {
+        ASSERT_TRUE(Assets::getTexture("puzzle_menu_home_logo_btn")) << "the homepage atlas did not load";
         platform::runtime::Directories::setStorageDirectory(storage);
         platform::runtime::DeviceInfo::setLanguageCode("en");
         DeploySettings::current() = DeploySettings{};
@@ -133,6 +134,7 @@ protected:
 
     void TearDown() override {
         connections.disconnectAll();
+        if (!loop) return;  // the set-up stopped early
         if (navigation) navigation->removeFromParent(true);
         navigation.reset();
         frame();
