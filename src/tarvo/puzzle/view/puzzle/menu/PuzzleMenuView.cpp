@@ -9,8 +9,8 @@
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 #include "tarvo/puzzle/utils/NumberUtils.h"
 #include "tarvo/puzzle/utils/PositionUtil.h"
-#include "tarvo/puzzle/utils/PuzzleCategoryUtil.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzlePreviewComponent.h"
+#include "tarvo/puzzle/view/singleplayer/CategoryStyle.h"
 #include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackView.h"
 #include "tarvo/puzzle/view/puzzle/menu/PuzzleMenuSlider.h"
 #include "tarvo/puzzle/view/puzzle/popup/PuzzleHintPopup.h"
@@ -92,8 +92,8 @@ void PuzzleMenuView::showHint(const std::shared_ptr<PuzzleItemVO>& item, int num
         _hintPopup = std::make_shared<PuzzleHintPopup>(item, number, locale);
         _hintPopup->sliderMenuTextObject = sliderMenuTextObject;
         if (item) {
-            _hintPopup->titleString = PuzzleCategoryUtil::popupTitle(*item, locale);
-            _hintPopup->tabColor = PuzzleCategoryUtil::tabColor(*item);
+            _hintPopup->titleString = CategoryStyle::title(*item, locale);
+            _hintPopup->tabColor = CategoryStyle::tabColor(*item);
         }
         _hintPopup->setPosition((float(AppConstants::APP_WIDTH) - 800) / 2, float(PositionUtil::y(30)));
         _connections += _hintPopup->closeSignal.add([this] {

@@ -8,7 +8,6 @@
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleItemVO.h"
-#include "tarvo/puzzle/utils/PuzzleCategoryUtil.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/util/TextUtil.h"
@@ -27,6 +26,16 @@ constexpr double kFadeIn = 1.2;
 constexpr float kTextX = 100, kTextWidth = 550;
 constexpr float kTextSize = 20;
 
+// The hint's text in that locale; empty for a locale it has no text for.
+const std::string& textIn(const PuzzleHintVO& hint, const std::string& locale) {
+    static const std::string none;
+    if (locale == "en") return hint.en;
+    if (locale == "nl") return hint.nl;
+    if (locale == "fr") return hint.fr;
+    if (locale == "de") return hint.de;
+    return none;
+}
+
 }  // namespace
 
 PuzzleHintPopup::PuzzleHintPopup(std::shared_ptr<PuzzleItemVO> item, int hintNumber, std::string locale)
@@ -41,10 +50,10 @@ std::string PuzzleHintPopup::hintText(const PuzzleItemVO& item, int hintNumber, 
             const std::string& categoryText = item.category == "tesmar"   ? texts.conceptTesmar
                                          : item.category == "brisel" ? texts.conceptBrisel
                                                                      : texts.conceptCorvel;
-            return categoryText + "\n\n" + PuzzleCategoryUtil::hintText(item.hint2, locale);
+            return categoryText + "\n\n" + textIn(item.hint2, locale);
         }
-        case 3: return PuzzleCategoryUtil::hintText(item.hint3, locale);
-        case 4: return PuzzleCategoryUtil::hintText(item.hint4, locale);
+        case 3: return textIn(item.hint3, locale);
+        case 4: return textIn(item.hint4, locale);
         default: return {};
     }
 }

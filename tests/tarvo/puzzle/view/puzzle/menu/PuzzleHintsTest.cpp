@@ -11,7 +11,6 @@
 #include "platform/services/RecordingAnalyticsClient.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
-#include "tarvo/puzzle/utils/PuzzleCategoryUtil.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/components/LoadIndicator.h"
