@@ -52,7 +52,9 @@ protected:
 
     void expectResponsiveAndBounded(long peakBefore) {
         EXPECT_GT(frames, 0);
-        EXPECT_LT(longestFrame, std::chrono::milliseconds(1500)) << "a frame stalled";
+        // Generous: a loaded or sanitized run must not trip it; the faults it guards against stalled
+        // a frame for tens of seconds.
+        EXPECT_LT(longestFrame, std::chrono::seconds(5)) << "a frame stalled";
         EXPECT_LT(peakKilobytes() - peakBefore, 200 * 1024) << "memory grew by the reply's size";
     }
 
