@@ -10,7 +10,7 @@
 
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/MainQueue.h"
-#include "platform/sdl/SdlNativeStage.h"
+#include "FreshStage.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 

@@ -27,6 +27,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlNativeStage.h"
+#include "FreshStage.h"
 #include "tarvo/puzzle/model/puzzle/PieceCutter.h"
 #include "tarvo/puzzle/model/puzzle/PieceWorkers.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
@@ -86,19 +87,8 @@ void pixelWork(benchmark::State& state, const std::string& pieces, int w, int h)
 void BM_PixelWork1000_2048(benchmark::State& state) { pixelWork(state, "1000", 2048, 1536); }
 void BM_PixelWork54_4096(benchmark::State& state) { pixelWork(state, "54", 4096, 3072); }
 
-std::unique_ptr<platform::sdl::SdlNativeStage> freshStage() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    auto stage = platform::sdl::SdlNativeStage::create({1024, 768, true, "bench"}, error);
-    if (!stage) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(1);
-    }
-    return stage;
-}
-
 struct Scene {
-    std::unique_ptr<platform::sdl::SdlNativeStage> native = freshStage();
+    std::unique_ptr<platform::sdl::SdlNativeStage> native = bench::freshStage();
     platform::display::Engine engine{*native, [] { return std::make_shared<platform::display::Sprite>(); },
                                      {0, 0, 1024, 768}};
     Scene() {

@@ -23,6 +23,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/Sprite.h"
 #include "platform/sdl/SdlNativeStage.h"
+#include "FreshStage.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
 using namespace platform::display;
@@ -30,17 +31,6 @@ using namespace platform::display;
 namespace {
 
 constexpr int kImages = 1000;
-
-std::unique_ptr<platform::sdl::SdlNativeStage> freshStage() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    auto stage = platform::sdl::SdlNativeStage::create({1024, 768, true, "bench"}, error);
-    if (!stage) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(1);
-    }
-    return stage;
-}
 
 std::shared_ptr<Texture> makeTexture(std::uint32_t seed, int size = 32) {
     std::vector<std::uint8_t> px(std::size_t(size) * size * 4);
@@ -55,7 +45,7 @@ std::shared_ptr<Texture> makeTexture(std::uint32_t seed, int size = 32) {
 
 // 1000 images spread over the stage, turned and scaled at random, in runs of one texture.
 struct Scene {
-    std::unique_ptr<platform::sdl::SdlNativeStage> native = freshStage();
+    std::unique_ptr<platform::sdl::SdlNativeStage> native = bench::freshStage();
     Engine engine{*native, [] { return std::make_shared<Sprite>(); }, {0, 0, 1024, 768}};
     std::vector<std::shared_ptr<Image>> images;
 
@@ -128,7 +118,7 @@ void BM_FrameEvents1000Quiet(benchmark::State& state) {
 
 // A 128 x 128 icon with a glow of blur 5, blurred again every frame. Argument: resolution in percent.
 void BM_GlowBlurredAgain(benchmark::State& state) {
-    auto native = freshStage();
+    auto native = bench::freshStage();
     Engine engine(*native, [] { return std::make_shared<Sprite>(); }, {0, 0, 1024, 768});
     engine.start();
     engine.advanceTime(0);
@@ -146,7 +136,7 @@ void BM_GlowBlurredAgain(benchmark::State& state) {
 // A piece-sized bitmap as cairo draws it (premultiplied native-endian ARGB) made a texture,
 // with the engine running, so the upload is part of it.
 void BM_TextureFromPremultipliedPiece(benchmark::State& state) {
-    auto native = freshStage();
+    auto native = bench::freshStage();
     Engine engine(*native, nullptr, {0, 0, 1024, 768});
     constexpr int kSize = 128;
     std::vector<std::uint32_t> argb(kSize * kSize);
