@@ -31,6 +31,16 @@ inline bool loadHomepageAtlas() {
     return loaded;
 }
 
+// What a screen's tests draw with: the shipped fonts (laid out by the SDL backend) and the
+// registry's media with the homepage atlas at 1x; false when the atlas does not load.
+inline bool loadScreenMedia() {
+    platform::sdl::TtfFont::install();
+    auto& assets = tarvo::puzzle::Assets::getInstance();
+    assets.setContentScaleFactor(1);
+    assets.prepareAll();
+    return loadHomepageAtlas();
+}
+
 // The shipped fonts (drawn by the SDL backend) and homepage atlas at 1x, a 1024 x 768 stage
 // with touches, and a frame step that runs tweens, frame events and releases as the game
 // loop does.

@@ -22,7 +22,6 @@
 #include "platform/runtime/FakeHttpTransport.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameLoop.h"
-#include "platform/sdl/TtfFont.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/RecordingNativeAlert.h"
 #include "tarvo/puzzle/Assets.h"
@@ -73,11 +72,7 @@ private:
 class GameScreenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::sdl::TtfFont::install();
-        auto& assets = Assets::getInstance();
-        assets.setContentScaleFactor(1);
-        assets.prepareAll();
-        ASSERT_TRUE(widget_test::loadHomepageAtlas());
+        ASSERT_TRUE(widget_test::loadScreenMedia());
     }
 
     void SetUp() override {

@@ -13,7 +13,6 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/Files.h"
 #include "platform/services/RecordingAnalyticsClient.h"
-#include "platform/sdl/TtfFont.h"
 #include "platform/wiring/ReleaseQueue.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
@@ -45,11 +44,7 @@ protected:
     using Hit = platform::services::RecordingAnalyticsClient::Hit;
 
     static void SetUpTestSuite() {
-        platform::sdl::TtfFont::install();
-        auto& assets = Assets::getInstance();
-        assets.setContentScaleFactor(1);
-        assets.prepareAll();
-        ASSERT_TRUE(widget_test::loadHomepageAtlas());
+        ASSERT_TRUE(widget_test::loadScreenMedia());
     }
 
     void SetUp() override {
