@@ -108,6 +108,12 @@ std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::strin
         error = "out of memory";
         return std::nullopt;
     }
+    // A chunk's length comes from the file: without a cap libpng allocates whatever a
+    // damaged or hostile header claims before it finds the bytes missing. Pixel data is
+    // streamed and not bound by this; no real picture has ancillary chunks this large.
+    constexpr png_alloc_size_t kMaxChunkBytes = 8 * 1024 * 1024;
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, 1000);
     PngSource source{bytes};
     Picture picture;
     std::vector<png_bytep> rows;
