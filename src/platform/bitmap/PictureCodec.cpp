@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
@@ -99,7 +100,24 @@ struct PngSource {
     }
 };
 
+// libpng allocates a text chunk's whole claimed length before reading it, whatever the
+// chunk-size cap says, so a chunk that claims more bytes than the file holds is refused here.
+bool chunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 8;
+    while (bytes.size() - at >= 8) {
+        const std::uint32_t length = png_get_uint_32(bytes.data() + at);
+        if (length > bytes.size() - at - 8) return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+        at += 8 + static_cast<std::size_t>(length) + std::min<std::size_t>(4, bytes.size() - at - 8 - length);
+    }
+    return true;
+}
+
 std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (!chunksFit(bytes)) {
+        error = "damaged picture: a chunk runs past the end of the file";
+        return std::nullopt;
+    }
     PngErrors errors;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &PngErrors::fail, &PngErrors::warn);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -119,6 +119,16 @@ TEST(PictureCodecTest, BrokenDataFailsWithAReason) {
     EXPECT_EQ(PictureCodec::decode(std::string_view("junk")), std::nullopt) << "no error text asked for";
 }
 
+// libpng would allocate the claimed 1.9 GB of a text chunk before finding the bytes missing.
+TEST(PictureCodecTest, AChunkClaimingMoreThanTheFileHoldsIsRefusedBeforeDecoding) {
+    const std::string png = asText(PictureCodec::encodePng(testPicture()));
+    std::string claimed = png.substr(0, 33) + std::string("\x76\x00\x00\x25tEXtdate\0x", 14) + png.substr(33);
+    std::string error;
+    EXPECT_EQ(PictureCodec::decode(claimed, &error), std::nullopt);
+    EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
+    EXPECT_TRUE(PictureCodec::decode(png)) << "a whole file still decodes";
+}
+
 void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)));
 }
