@@ -105,12 +105,7 @@ void CategoryItemView::reportLoaded() { SetItemView::reportOnce(*this, imageLoad
 
 void CategoryItemView::dispose() {
     if (isDisposed()) return;
-    platform::motion::Juggler::main().killTweensOf(static_cast<const platform::display::DisplayObject*>(this));
-    _connections.disconnectAll();
-    imageLoadedSignal.removeAll();
-    if (_title) _title->dispose();
-    if (_preview) _preview->dispose();
-    if (_square) _square->dispose();
+    SetItemView::releaseParts(*this, _connections, imageLoadedSignal, {_title.get(), _preview.get(), _square.get()});
     Sprite::dispose();
 }
 

@@ -101,14 +101,19 @@ void SetItemView::reportOnce(platform::display::Sprite& tile, platform::wiring::
     signal.removeAll();
 }
 
+void SetItemView::releaseParts(platform::display::Sprite& tile, platform::wiring::ConnectionSet& connections,
+                               platform::wiring::Signal<>& loaded,
+                               std::initializer_list<platform::display::DisplayObject*> parts) {
+    platform::motion::Juggler::main().killTweensOf(static_cast<const platform::display::DisplayObject*>(&tile));
+    connections.disconnectAll();
+    loaded.removeAll();
+    for (auto* part : parts)
+        if (part) part->dispose();
+}
+
 void SetItemView::dispose() {
     if (isDisposed()) return;
-    platform::motion::Juggler::main().killTweensOf(static_cast<const platform::display::DisplayObject*>(this));
-    _connections.disconnectAll();
-    imageLoadedSignal.removeAll();
-    if (_title) _title->dispose();
-    if (_preview) _preview->dispose();
-    if (_square) _square->dispose();
+    releaseParts(*this, _connections, imageLoadedSignal, {_title.get(), _preview.get(), _square.get()});
     Sprite::dispose();
 }
 

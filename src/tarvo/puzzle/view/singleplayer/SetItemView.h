@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,11 @@ public:
     // Raises `signal` once (`reported` remembers), then drops its listeners; `tile` may be
     // disposed by a listener.
     static void reportOnce(platform::display::Sprite& tile, platform::wiring::Signal<>& signal, bool& reported);
+    // What a tile's dispose() does before its sprite's: stops its tweens and listeners and
+    // releases its parts (any of them may be null).
+    static void releaseParts(platform::display::Sprite& tile, platform::wiring::ConnectionSet& connections,
+                             platform::wiring::Signal<>& loaded,
+                             std::initializer_list<platform::display::DisplayObject*> parts);
     // The preview address for the current asset scale: the small one below 1.5.
     static const std::string& previewUrl(const PuzzleItemVO& item);
 
