@@ -13,6 +13,7 @@
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Lifetime.h"
 #include "platform/wiring/Signal.h"
+#include "tarvo/puzzle/enum/SocialConstants.h"
 #include "tarvo/puzzle/model/vo/FacebookFriendVO.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
@@ -45,8 +46,8 @@ public:
     using FriendList = std::vector<std::shared_ptr<FacebookFriendVO>>;
 
     // The deep-link targets of the home widget.
-    static constexpr const char* SOCIAL_DEEPLINK_TYPE_CHALLENGE = "SOCIAL_DEEPLINK_TYPE_CHALLENGE";
-    static constexpr const char* SOCIAL_DEEPLINK_TYPE_TEASER = "SOCIAL_DEEPLINK_TYPE_TEASER";
+    static constexpr const char* SOCIAL_DEEPLINK_TYPE_CHALLENGE = SocialConstants::SOCIAL_DEEPLINK_TYPE_CHALLENGE;
+    static constexpr const char* SOCIAL_DEEPLINK_TYPE_TEASER = SocialConstants::SOCIAL_DEEPLINK_TYPE_TEASER;
 
     SocialModel();
     ~SocialModel();

@@ -24,6 +24,7 @@
 #include "tarvo/puzzle/view/singleplayer/CategoryStyle.h"
 #include "tarvo/puzzle/view/singleplayer/SetItemSocialView.h"
 #include "tarvo/puzzle/view/singleplayer/SetItemView.h"
+#include "tarvo/puzzle/view/social/SocialView.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 #include "tarvo/puzzle/model/services/SequentialImageLoader.h"
 
@@ -245,8 +246,10 @@ void CategoryView::openSet(const std::shared_ptr<SetItemView>& tile) {
 void CategoryView::openSocialScreen(const std::string& socialType) {
     rebuildScrollLayer();
     // The social screens come with the social session; their place is kept in the content.
-    _socialView = std::make_shared<platform::display::Sprite>();
+    _socialView = std::make_shared<SocialView>();
     _socialView->setName(socialType);
+    _connections += _socialView->startInvite.add(
+        [this](std::shared_ptr<FacebookFriendVO> friendVO) { inviteFacebookFriendSignal.dispatch(std::move(friendVO)); });
     if (socialType == SetItemSocialView::SOCIAL_SET_ITEM_TYPE_CHALLENGE)
         GoogleAnalyticsService::TrackPage("Home/Overview/Social/ChallengeFriend");
     else

@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/wiring/ConnectionSet.h"
 #include "platform/wiring/Signal.h"
+#include "tarvo/puzzle/enum/SocialConstants.h"
 #include "tarvo/puzzle/model/vo/FacebookFriendVO.h"
 #include "tarvo/puzzle/model/vo/SelectedPuzzleVO.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleConfigVO.h"
@@ -25,6 +26,7 @@ class CategoryItemView;
 class PopupBase;
 class PopupOverlayView;
 class SetItemView;
+class SocialView;
 class Tab;
 class Vignettes;
 
@@ -40,8 +42,8 @@ class CategoryView : public dorn::display::ScreenView {
 public:
     static constexpr const char* BACK = "back";
     static constexpr const char* HOME = "home";
-    static constexpr const char* SOCIAL_DEEPLINK_TYPE_CHALLENGE = "SOCIAL_DEEPLINK_TYPE_CHALLENGE";
-    static constexpr const char* SOCIAL_DEEPLINK_TYPE_TEASER = "SOCIAL_DEEPLINK_TYPE_TEASER";
+    static constexpr const char* SOCIAL_DEEPLINK_TYPE_CHALLENGE = SocialConstants::SOCIAL_DEEPLINK_TYPE_CHALLENGE;
+    static constexpr const char* SOCIAL_DEEPLINK_TYPE_TEASER = SocialConstants::SOCIAL_DEEPLINK_TYPE_TEASER;
     // A move along x or y of more than this between touch and release is a swipe.
     static constexpr float SET_TAP_LIMIT = 8;
     static constexpr float PUZZLE_TAP_LIMIT = 10;
@@ -109,7 +111,7 @@ public:
     const std::shared_ptr<platform::display::Button>& backButton() const { return _backButton; }
     const std::shared_ptr<platform::display::Button>& homeButton() const { return _homeButton; }
     // The social screen's place in the scroll content while a social set is open.
-    const std::shared_ptr<platform::display::DisplayObject>& socialView() const { return _socialView; }
+    const std::shared_ptr<SocialView>& socialView() const { return _socialView; }
 
 private:
     void build();
@@ -148,7 +150,7 @@ private:
     std::vector<std::shared_ptr<CategoryItemView>> _puzzleItems;
     std::shared_ptr<SetItemView> _activeSetItem, _challengesTile;
     std::shared_ptr<platform::display::Sprite> _badge;
-    std::shared_ptr<platform::display::DisplayObject> _socialView;
+    std::shared_ptr<SocialView> _socialView;
     std::shared_ptr<PopupOverlayView> _overlay;
     std::shared_ptr<PopupBase> _popup;
     // Where the finger touched a tile, in whole stage pixels; one for all tiles.

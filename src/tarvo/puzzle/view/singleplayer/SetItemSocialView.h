@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tarvo/puzzle/enum/SocialConstants.h"
 #include "tarvo/puzzle/view/singleplayer/SetItemView.h"
 
 namespace tarvo::puzzle {
@@ -11,8 +12,8 @@ namespace tarvo::puzzle {
 // tile's. It has no preview, so it never reports a loaded image.
 class SetItemSocialView : public SetItemView {
 public:
-    static constexpr const char* SOCIAL_SET_ITEM_TYPE_CHALLENGES = "SOCIAL_SET_ITEM_TYPE_CHALLENGES";
-    static constexpr const char* SOCIAL_SET_ITEM_TYPE_CHALLENGE = "SOCIAL_SET_ITEM_TYPE_CHALLENGE";
+    static constexpr const char* SOCIAL_SET_ITEM_TYPE_CHALLENGES = SocialConstants::SOCIAL_SET_ITEM_TYPE_CHALLENGES;
+    static constexpr const char* SOCIAL_SET_ITEM_TYPE_CHALLENGE = SocialConstants::SOCIAL_SET_ITEM_TYPE_CHALLENGE;
 
     // The item is not used: the tile shows no preview and no count.
     SetItemSocialView(std::shared_ptr<PuzzleItemVO> item, std::string title, std::string iconName);

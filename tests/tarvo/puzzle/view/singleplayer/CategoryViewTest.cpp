@@ -336,6 +336,14 @@ TEST_F(Library, ASocialTileWithoutLoginAsksForItAndOpensItsSetOnceLoggedIn) {
     ASSERT_TRUE(view->socialView());
     EXPECT_EQ(view->socialView()->name(), "SOCIAL_SET_ITEM_TYPE_CHALLENGE");
     EXPECT_TRUE(view->setItems().empty());
+    // A friend to invite from the hosted screen goes on out of the library.
+    std::vector<std::string> invited;
+    connections += view->inviteFacebookFriendSignal.add(
+        [&](std::shared_ptr<FacebookFriendVO> f) { invited.push_back(f->name); });
+    auto bob = std::make_shared<FacebookFriendVO>();
+    bob->name = "Bob";
+    view->socialView()->startInvite.dispatch(bob);
+    EXPECT_EQ(invited, std::vector<std::string>{"Bob"});
     view->removeCurrentSocialShizzle();
     EXPECT_FALSE(view->socialView());
 }

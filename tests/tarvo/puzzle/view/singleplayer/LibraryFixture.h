@@ -32,6 +32,7 @@
 #include "tarvo/puzzle/view/singleplayer/CategoryItemView.h"
 #include "tarvo/puzzle/view/singleplayer/CategoryView.h"
 #include "tarvo/puzzle/view/singleplayer/SetItemView.h"
+#include "tarvo/puzzle/view/social/SocialView.h"
 
 namespace tarvo::puzzle::test {
 
