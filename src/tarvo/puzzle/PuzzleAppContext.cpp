@@ -47,6 +47,7 @@
 #include "tarvo/puzzle/signals/SettingsWriteSignal.h"
 #include "tarvo/puzzle/view/home/HomeMediator.h"
 #include "tarvo/puzzle/view/home/MenuMediator.h"
+#include "tarvo/puzzle/view/home/MultiplayerFacebookWidgetMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationMediator.h"
 #include "tarvo/puzzle/view/navigation/NavigationView.h"
 #include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackMediator.h"
@@ -137,6 +138,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<MenuView, MenuMediator>();
     _mediatorMap.mapView<SettingsView, SettingsMediator>();
     _mediatorMap.mapView<HomeView, HomeMediator>();
+    _mediatorMap.mapView<MultiplayerFacebookWidgetView, MultiplayerFacebookWidgetMediator>();
     _mediatorMap.mapView<PuzzleFeedbackView, PuzzleFeedbackMediator>();
     _mediatorMap.mapView<PuzzleView, PuzzleMediator>();
     _mediatorMap.mapView<CategoryView, CategoryMediator>();

@@ -1,6 +1,7 @@
 #include "tarvo/puzzle/view/home/HomeMediator.h"
 
 #include <any>
+#include <random>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Event.h"
@@ -18,14 +19,17 @@
 #include "tarvo/puzzle/model/services/TarvoPushNotificationService.h"
 #include "tarvo/puzzle/model/services/rateapplication/TarvoApplicationRater.h"
 #include "tarvo/puzzle/model/services/social/FacebookService.h"
+#include "tarvo/puzzle/model/services/webservice/TarvoWebServiceConstants.h"
 #include "tarvo/puzzle/model/vo/crosssell/CrossSellVO.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/home/BrandSite.h"
 #include "tarvo/puzzle/view/home/HomeCarrousselView.h"
 #include "tarvo/puzzle/view/home/MenuView.h"
+#include "tarvo/puzzle/view/home/MultiplayerFacebookWidgetView.h"
 
 namespace tarvo::puzzle {
 
@@ -111,11 +115,61 @@ void HomeMediator::listenToSocialSignIn() {
 void HomeMediator::onAuthenticationCompleted(const std::shared_ptr<UserVO>& user) {
     GoogleAnalyticsService::TrackEvent("Home", "Authentication complete for user ",
                                        std::to_string(user ? user->tarvoUserId : 0));
-    // What the social panel then shows is the home widget's.
+    connections += _socialModel->challengeListUpdatedSignal.addOnce(
+        [this, user](const SocialModel::ChallengeList& list) { onChallengeList(user, list); });
+    _socialModel->listChallenges();
     handOffPushToken(true);
 }
 
-void HomeMediator::showConnectContent() { view->hideLoaderIndicator(); }
+void HomeMediator::onChallengeList(const std::shared_ptr<UserVO>& user, const SocialModel::ChallengeList& list) {
+    const std::int32_t own = user ? user->tarvoUserId : 0;
+    for (const auto& challenge : list) {
+        if (!challenge || challenge->initiatedBy == own ||
+            challenge->status != TarvoWebServiceConstants::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_CHALLENGED)
+            continue;
+        view->multiplayerFacebookWidgetView()->showLastChallenge(challenge);
+        socialContentShown();
+        return;
+    }
+    connections += _socialModel->friendsLoadedResultSignal.addOnce([this] { onFriendsLoaded(); });
+    _socialModel->getFriends();
+}
+
+void HomeMediator::onFriendsLoaded() {
+    const auto& friends = _socialModel->friends;
+    auto widget = view->multiplayerFacebookWidgetView();
+    if (friends.empty()) {
+        widget->showInviteTeaser();
+    } else {
+        // Every friend may be offered, whether or not the friend uses the app.
+        std::uniform_int_distribution<std::size_t> pick(0, friends.size() - 1);
+        widget->showChallengeTeaser(friends[pick(RandomSource::engine())]);
+    }
+    socialContentShown();
+}
+
+void HomeMediator::socialContentShown() {
+    view->hideLoaderIndicator();
+    connections += view->multiplayerFacebookWidgetView()->goSocialSignal.add(
+        [this](const std::string& name) { onGoSocial(name); });
+}
+
+void HomeMediator::onGoSocial(const std::string& name) {
+    if (name == MultiplayerFacebookWidgetView::FB_POST) {
+        _facebookService->postInviteToFacebook();
+        return;
+    }
+    _socialModel->deeplinkToSocialChallenges = true;
+    _socialModel->deeplinkToSocialChallengeType = name;
+    _navigationSignal->dispatch(NavigationConstants::CATEGORIE);
+}
+
+void HomeMediator::showConnectContent() {
+    view->hideLoaderIndicator();
+    // A failure after the sign-in went through (a feed post, say) leaves the social content.
+    auto widget = view->multiplayerFacebookWidgetView();
+    if (widget && !widget->hasSocialContent()) widget->createFacebookConnectContent();
+}
 
 void HomeMediator::handOffPushToken(bool signedIn) {
     if (_pushService->pushRegistered()) {
@@ -205,6 +259,14 @@ void HomeMediator::onTriggered(Event& event) {
         const std::string address = BrandSite::newsletterPage(_config->locale());
         platform::runtime::UrlOpener::open(address);
         GoogleAnalyticsService::TrackEvent("Home", "Newsletter", address);
+    } else if (name == MultiplayerFacebookWidgetView::FACEBOOK) {
+        GoogleAnalyticsService::TrackEvent("Social", "Click on facebook connect button");
+        view->hideCurrentContentToWaitForFacebook();
+        // Logged in to the network but refused by the backend: the library instead.
+        if (!_facebookService->checkLoggedInFacebook())
+            _facebookService->loginFacebook();
+        else
+            _navigationSignal->dispatch(NavigationConstants::CATEGORIE);
     } else if (name == MenuView::BACK) {
         view->closeSettingsView();
         view->rebuildCarroussel();

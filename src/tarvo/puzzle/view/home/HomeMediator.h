@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/wiring/Injector.h"
 #include "platform/runtime/Json.h"
@@ -30,6 +31,7 @@ class NavigationSignal;
 class SocialModel;
 class TarvoApplicationRater;
 class TarvoPushNotificationService;
+class SocialChallengeVO;
 class UserVO;
 
 // The start-up seam of the app: it starts Config's load chain when home registers and,
@@ -59,7 +61,14 @@ private:
     void onBannerTapped(platform::display::Event& event);
     void listenToSocialSignIn();
     void onAuthenticationCompleted(const std::shared_ptr<UserVO>& user);
-    // The social panel gives up waiting: its spinner goes.
+    // A friend's challenge waiting for the player's answer, else a friend or an invitation.
+    void onChallengeList(const std::shared_ptr<UserVO>& user, const std::vector<std::shared_ptr<SocialChallengeVO>>& list);
+    void onFriendsLoaded();
+    // A social content is up: the spinner goes and its button is heard.
+    void socialContentShown();
+    void onGoSocial(const std::string& name);
+    // The social panel gives up waiting: its spinner goes and the connect content comes
+    // back, unless a social content already shows.
     void showConnectContent();
     // The push token goes to the backend once registration hands it out, also after home
     // was left: the hand-off holds only long-lived singletons.

@@ -17,6 +17,7 @@
 #include "tarvo/puzzle/view/home/HomeCarrousselView.h"
 #include "tarvo/puzzle/view/home/MenuView.h"
 #include "tarvo/puzzle/view/home/MoreTarvoWebview.h"
+#include "tarvo/puzzle/view/home/MultiplayerFacebookWidgetView.h"
 #include "tarvo/puzzle/view/settings/SettingsView.h"
 #include "tarvo/puzzle/view/util/GraphicUtils.h"
 #include "tarvo/puzzle/view/util/TextUtil.h"
@@ -80,8 +81,10 @@ void HomeView::init() {
                                                                  static_cast<float>(AppConstants::APP_HEIGHT)));
     buildContentPanel();
     buildLogos();
-    if (userLoggedInFacebook) showLoaderIndicator();
-    // Without a signed-in user the social widget shows its connect content here.
+    if (userLoggedInFacebook)
+        showLoaderIndicator();
+    else
+        _widget->createFacebookConnectContent();
     buildMenu();
     buildNewsletterBanner();
     buildCarroussel();
@@ -93,8 +96,9 @@ void HomeView::buildContentPanel() {
     _contentPanel->setPosition(px(340), py(174));
     addChild(_contentPanel);
     _contentPanel->addChild(GraphicUtils::createWhiteDiamondPatternedBackground(632, 304));
-    _widgetPlace = std::make_shared<Sprite>();
-    _contentPanel->addChild(_widgetPlace);
+    // Its mediator registers here, before either content is made.
+    _widget = std::make_shared<MultiplayerFacebookWidgetView>();
+    _contentPanel->addChild(_widget);
 }
 
 void HomeView::buildLogos() {
@@ -184,6 +188,11 @@ void HomeView::hideLoaderIndicator() {
     _panelIndicator.reset();
 }
 
+void HomeView::hideCurrentContentToWaitForFacebook() {
+    if (_widget) _widget->hideFacebookConnectContent();
+    showLoaderIndicator();
+}
+
 void HomeView::updateText() {
     if (_bannerTitle) _bannerTitle->setText(pcTitleText);
     if (_signUpButton) _signUpButton->setLabelText(btnTextPuzzleClub);
@@ -221,8 +230,8 @@ void HomeView::destroy() {
     release(_menu);
     release(_settingsView);
     release(_carroussel);
+    release(_widget);
     release(_contentPanel);
-    _widgetPlace.reset();
     _panelIndicator.reset();
     dispose();
 }

@@ -18,6 +18,7 @@ class LabelButton;
 class LoadIndicator;
 class MenuView;
 class MoreTarvoWebview;
+class MultiplayerFacebookWidgetView;
 class SettingsView;
 
 // The home screen. It first covers the stage with the splash and a spinner; init(),
@@ -57,6 +58,9 @@ public:
     // shown keeps it.
     void showLoaderIndicator();
     void hideLoaderIndicator();
+    // The widget's connect content goes and the panel spinner shows: the player pressed
+    // the Facebook button.
+    void hideCurrentContentToWaitForFacebook();
     // Puts pcTitleText and btnTextPuzzleClub into the banner; before init() only the fields hold them.
     void updateText();
     void destroy() override;
@@ -67,8 +71,8 @@ public:
     const std::shared_ptr<LoadIndicator>& splashIndicator() const { return _splashIndicator; }
     // Null until init().
     const std::shared_ptr<platform::display::Sprite>& contentPanel() const { return _contentPanel; }
-    // Where the social widget goes, at the panel's top-left corner.
-    const std::shared_ptr<platform::display::Sprite>& widgetPlace() const { return _widgetPlace; }
+    // The social widget, at the panel's top-left corner; null until init().
+    const std::shared_ptr<MultiplayerFacebookWidgetView>& multiplayerFacebookWidgetView() const { return _widget; }
     // The banner carrousel, below the panel.
     const std::shared_ptr<HomeCarrousselView>& carroussel() const { return _carroussel; }
     // Null while no spinner is up.
@@ -94,7 +98,8 @@ private:
     bool _built = false, _destroyed = false;
     std::shared_ptr<platform::display::DisplayObject> _splash;
     std::shared_ptr<LoadIndicator> _splashIndicator;
-    std::shared_ptr<platform::display::Sprite> _contentPanel, _widgetPlace, _banner;
+    std::shared_ptr<platform::display::Sprite> _contentPanel, _banner;
+    std::shared_ptr<MultiplayerFacebookWidgetView> _widget;
     std::shared_ptr<HomeCarrousselView> _carroussel;
     std::shared_ptr<LoadIndicator> _panelIndicator;
     std::shared_ptr<platform::display::Button> _logoButton;

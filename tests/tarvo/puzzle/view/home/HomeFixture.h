@@ -24,6 +24,7 @@
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/FakeSocialNetworkClient.h"
 #include "tarvo/puzzle/model/ModelFixture.h"
+#include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/view/home/HomeView.h"
@@ -59,6 +60,8 @@ protected:
         AppConstants::APP_HEIGHT = 768;
         Assets::getInstance().setContentScaleFactor(1);
         installedAnalytics = GoogleAnalyticsService::install(analytics);
+        // The social widget's pictures: packaged ones and the network's.
+        loaders = ImageLoaderRequest::install({http, &queue});
         platform::runtime::UrlOpener::setMode(platform::runtime::UrlOpener::Mode::Recording);
         platform::runtime::UrlOpener::clearRecorded();
 
@@ -87,6 +90,7 @@ protected:
         root.reset();
         stage.reset();
         releases.drain();
+        loaders.restore();
         installedAnalytics.restore();
         platform::runtime::UrlOpener::clearRecorded();
         AppConstants::APP_WIDTH = 1024;
@@ -153,6 +157,7 @@ protected:
     std::shared_ptr<platform::services::RecordingAnalyticsClient> analytics =
         std::make_shared<platform::services::RecordingAnalyticsClient>();
     platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
+    platform::wiring::ScopedInstall<ImageLoaderRequest::Services> loaders;
     // Nobody logged in; the push token kept in memory; launches counted in memory.
     std::shared_ptr<FakeSocialNetworkClient> socialNetwork = std::make_shared<FakeSocialNetworkClient>();
     std::shared_ptr<platform::services::LocalPushClient> push =
