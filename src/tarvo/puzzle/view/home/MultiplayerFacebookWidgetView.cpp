@@ -13,7 +13,7 @@
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 #include "tarvo/puzzle/enum/FileConstants.h"
-#include "tarvo/puzzle/model/SocialModel.h"
+#include "tarvo/puzzle/enum/SocialConstants.h"
 #include "tarvo/puzzle/model/vo/FacebookFriendVO.h"
 #include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/view/components/ImageLoader.h"
@@ -210,7 +210,7 @@ void MultiplayerFacebookWidgetView::showLastChallenge(const std::shared_ptr<Soci
     auto holder = std::make_shared<platform::display::Sprite>();
     holder->setPosition(kPictureX, 90);
     if (initiator) addSocialPicture(initiator->bigImageUrl, holder);
-    addSocialButton(socialChallengeBtnText, SocialModel::SOCIAL_DEEPLINK_TYPE_CHALLENGE);
+    addSocialButton(socialChallengeBtnText, SocialConstants::SOCIAL_DEEPLINK_TYPE_CHALLENGE);
 }
 
 void MultiplayerFacebookWidgetView::showChallengeTeaser(const std::shared_ptr<FacebookFriendVO>& friendVO) {
@@ -220,7 +220,7 @@ void MultiplayerFacebookWidgetView::showChallengeTeaser(const std::shared_ptr<Fa
         std::make_shared<platform::display::Quad>(static_cast<float>(kSocialPictureWidth), 200, 0xFFFFFF));
     clip->setPosition(kPictureX, 80);
     if (friendVO) addSocialPicture(friendVO->imageUrl + "?width=150", clip);
-    addSocialButton(socialTeaserBtnText, SocialModel::SOCIAL_DEEPLINK_TYPE_TEASER);
+    addSocialButton(socialTeaserBtnText, SocialConstants::SOCIAL_DEEPLINK_TYPE_TEASER);
 }
 
 void MultiplayerFacebookWidgetView::showInviteTeaser() {
