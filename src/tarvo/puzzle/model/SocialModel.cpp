@@ -345,9 +345,7 @@ void SocialModel::relayGameService() {
     });
 }
 
-bool SocialModel::isOwn(const SocialChallengeVO& challenge) const {
-    return challenge.user && challenge.initiatedBy == challenge.user->tarvoUserId;
-}
+bool SocialModel::isOwn(const SocialChallengeVO& challenge) const { return challenge.isOwn(); }
 
 SocialModel::ChallengeList SocialModel::getOrderdList(const ChallengeList& list) const {
     const auto is = [](const SocialChallengeVO& c, const char* status) { return c.status && *c.status == status; };

@@ -1,8 +1,12 @@
 #include "tarvo/puzzle/view/puzzle/PuzzleMediator.h"
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Event.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Json.h"
 #include "tarvo/puzzle/analytics/GoogleAnalyticsService.h"
 #include "tarvo/puzzle/enum/AudioNames.h"
 #include "tarvo/puzzle/enum/NavigationConstants.h"
@@ -12,6 +16,7 @@
 #include "tarvo/puzzle/model/SettingsModel.h"
 #include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
+#include "tarvo/puzzle/model/services/webservice/TarvoWebServiceConstants.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/PuzzleFinishedSignal.h"
 #include "tarvo/puzzle/signals/SavePuzzleSignal.h"
@@ -21,6 +26,73 @@
 namespace tarvo::puzzle {
 
 using platform::display::Event;
+using platform::runtime::Json;
+using C = TarvoWebServiceConstants;
+
+namespace {
+
+// What follows the completing snap of a challenge game, one backend answer after the
+// other. It lives in the social model's listeners, not in the screen: when the player
+// has gone home meanwhile, the challenge still moves on and gets its result; only the
+// last step, `done`, is the screen's, and it does nothing once the screen is gone.
+struct ChallengeCompletion : std::enable_shared_from_this<ChallengeCompletion> {
+    // Holds the listeners, so it outlives them.
+    SocialModel* social = nullptr;
+    std::shared_ptr<SocialChallengeVO> challenge;
+    std::shared_ptr<SocialGameVO> game;
+    std::int32_t player = 0;
+    // The player's time as the backend took it with the finished board.
+    int myTime = 0;
+    std::string sentStatus;
+    std::function<void(int myTime)> done;
+
+    void awaitUpload() {
+        social->currentGameUpdatedSignal
+            .addOnce([self = shared_from_this()](const std::shared_ptr<SocialGameVO>& answered) {
+                self->onUploaded(answered);
+            })
+            .release();
+    }
+
+    void onUploaded(const std::shared_ptr<SocialGameVO>& answered) {
+        // An earlier snap's answer may come in between, with the board unfinished and an
+        // older time: only the answer that holds the finished board counts.
+        if (answered != game || Json::number(game->stateOf(player), "percentageComplete").value_or(0) < 1)
+            return awaitUpload();
+        myTime = game->timeInSecondsOf(player);
+        const std::string status = challenge->status.value_or("");
+        if (status == C::TARVO_WEBSERVICE_STATUS_CHALLENGE_INITIATOR_IS_PLAYING) {
+            moveTo(C::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_CHALLENGED);
+        } else if (status == C::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_IS_PLAYING ||
+                   status == C::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_ACCEPTED) {
+            // The initiator has finished first: the challenged player's device decides.
+            const auto& initiator = challenge->facebookinitiatedBy;
+            const std::int32_t initiatorId = initiator ? initiator->tarvoUserId : challenge->initiatedBy;
+            challenge->decideWinner(player, myTime, initiatorId, game->timeInSecondsOf(initiatorId));
+            moveTo(C::TARVO_WEBSERVICE_STATUS_CHALLENGE_GAME_COMPLETED);
+        }
+        // In any other status the race is not this game's to move on, and no panel follows.
+    }
+
+    void moveTo(const char* status) {
+        sentStatus = status;
+        awaitChallenge();
+        challenge->status = status;
+        social->updateChallenge(challenge);
+    }
+
+    void awaitChallenge() {
+        social->currentChallengeUpdatedSignal
+            .addOnce([self = shared_from_this()](const std::shared_ptr<SocialChallengeVO>& answered) {
+                // Another challenge's answer, or a late one to the move made as the game opened.
+                if (answered != self->challenge || answered->status != self->sentStatus) return self->awaitChallenge();
+                self->done(self->myTime);
+            })
+            .release();
+    }
+};
+
+}  // namespace
 
 void PuzzleMediator::inject(platform::wiring::Injector& injector) {
     _puzzleModel = injector.getInstance<PuzzleModel>();
@@ -42,7 +114,7 @@ void PuzzleMediator::onRegister() {
     connections += view->addEventListener(PuzzleEvent::PUZZLE_IMAGE_FAILED, [this](Event&) { onImageFailed(); });
     fillModel();
     fillTexts();
-    // A challenge game moves its challenge's status here.
+    if (isChallengeGame()) startChallenge();
     connections += view->addEventListener(Event::TRIGGERED, [this](Event& e) { onTriggered(e); });
     // What was played since the last snap is not lost when the app goes away.
     if (_application) connections += _application->deactivated.add([this] { save(); });
@@ -128,25 +200,70 @@ void PuzzleMediator::onTriggered(Event& event) {
     // answers, the hint popup's close button) does nothing here.
 }
 
+void PuzzleMediator::startChallenge() {
+    const auto& challenge = _socialModel->currentChallenge;
+    const bool own = challenge->isOwn();
+    if (challenge->status != (own ? C::TARVO_WEBSERVICE_STATUS_CHALLENGE_IS_PENDING
+                                  : C::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_ACCEPTED))
+        return;
+    challenge->status = own ? C::TARVO_WEBSERVICE_STATUS_CHALLENGE_INITIATOR_IS_PLAYING
+                            : C::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_IS_PLAYING;
+    _socialModel->updateChallenge(challenge);
+}
+
 void PuzzleMediator::save() {
     if (!view->buildComplete() || !isSinglePlayerGame()) return;
     _savePuzzleSignal->dispatch(view->state());
 }
 
 void PuzzleMediator::onSavePuzzle() {
-    // A challenge game uploads its state here instead.
-    save();
+    if (isChallengeGame())
+        upload();
+    else
+        save();
+}
+
+// Like the save, only once the pieces are built: a half-built board would overwrite the
+// player's entry with too few pieces.
+void PuzzleMediator::upload() {
+    const auto& user = _socialModel->user;
+    if (!view->buildComplete() || !user) return;
+    const auto state = view->state();
+    if (_gameIsComplete && !_completingUploadSent) {
+        _completingUploadSent = true;
+        auto completion = std::make_shared<ChallengeCompletion>();
+        completion->social = _socialModel.get();
+        completion->challenge = _socialModel->currentChallenge;
+        completion->game = _socialModel->currentGame;
+        completion->player = user->tarvoUserId;
+        completion->done = _lifetime.guard([this](int myTime) { completeChallenge(myTime); });
+        completion->awaitUpload();
+    }
+    _socialModel->updateGameForUser(user->tarvoUserId, state);
 }
 
 void PuzzleMediator::onPuzzleGameComplete() {
     GoogleAnalyticsService::TrackEvent("Puzzle/Action", "completed puzzle");
-    // A challenge game completes after the backend's answers.
-    if (isChallengeGame()) return;
+    if (isChallengeGame()) {
+        // The clock has stopped; the same snap's upload follows, and the game completes
+        // on the backend's answers.
+        _gameIsComplete = true;
+        return;
+    }
+    finish(_puzzleModel->time, "puzzle done - single player");
+}
+
+void PuzzleMediator::completeChallenge(int myTime) {
+    if (_myTime == 0) _myTime = myTime;
+    finish(_myTime, "puzzle done - social");
+}
+
+void PuzzleMediator::finish(int seconds, const char* done) {
     if (view->playSound) view->playSound(AudioNames::PUZZLE_COMPLETED);
     _puzzleFinishedSignal->dispatch();
-    if (const auto& menu = view->puzzleMenuView()) menu->feedback(_puzzleModel->time);
+    if (const auto& menu = view->puzzleMenuView()) menu->feedback(seconds);
     view->puzzleFinished();
-    GoogleAnalyticsService::TrackEvent("Puzzle/Action", "puzzle done - single player");
+    GoogleAnalyticsService::TrackEvent("Puzzle/Action", done);
 }
 
 void PuzzleMediator::onImageFailed() {

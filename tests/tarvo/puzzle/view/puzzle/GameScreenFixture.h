@@ -30,6 +30,7 @@
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/DeploySettings.h"
+#include "tarvo/puzzle/model/FakeSocialNetworkClient.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
@@ -99,6 +100,7 @@ protected:
         AppServices services;
         services.transport = http;
         services.alert = alert;
+        services.socialNetwork = socialNetwork;
         services.mainQueue = &loop->queue();
         services.scheduler = &loop->scheduler();
         services.application = &application;
@@ -270,6 +272,7 @@ protected:
     platform::wiring::ScopedInstall<std::shared_ptr<platform::services::AnalyticsClient>> installedAnalytics;
     std::shared_ptr<platform::services::RecordingNativeAlert> alert =
         std::make_shared<platform::services::RecordingNativeAlert>();
+    std::shared_ptr<FakeSocialNetworkClient> socialNetwork = std::make_shared<FakeSocialNetworkClient>();
     std::shared_ptr<platform::display::Stage> stage;
     std::unique_ptr<platform::display::TouchProcessor> touches;
     std::shared_ptr<platform::display::Sprite> root;

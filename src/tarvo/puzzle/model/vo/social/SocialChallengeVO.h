@@ -33,6 +33,8 @@ public:
     std::int32_t creationDate = 0;
     // The signed-in player; never sent.
     std::shared_ptr<UserVO> user;
+    // The signed-in player started it.
+    bool isOwn() const { return user && initiatedBy == user->tarvoUserId; }
     // The initiator: the signed-in player at creation, then as each reply's gameData says.
     std::shared_ptr<UserVO> facebookinitiatedBy;
     // As last received; null before the first reply.

@@ -61,11 +61,15 @@ std::shared_ptr<SelectedPuzzleVO> SocialGameVO::selectedPuzzleVOFromGameObject(c
     return game;
 }
 
-std::int32_t SocialGameVO::timeInSecondsOf(std::int32_t tarvoUserId) const {
+Json::Value SocialGameVO::stateOf(std::int32_t tarvoUserId) const {
     const Json::Value data = gameData();
     const Json::Value* entry = Json::object(data, std::to_string(tarvoUserId));
     const Json::Value* state = entry ? Json::object(*entry, "stateVO") : nullptr;
-    return state ? JsonFieldUtil::int32(*state, "time") : 0;
+    return state ? *state : Json::Value();
+}
+
+std::int32_t SocialGameVO::timeInSecondsOf(std::int32_t tarvoUserId) const {
+    return JsonFieldUtil::int32(stateOf(tarvoUserId), "time");
 }
 
 }  // namespace tarvo::puzzle

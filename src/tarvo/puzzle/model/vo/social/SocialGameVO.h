@@ -39,6 +39,8 @@ public:
     // The backend id; sent once set, even to 0.
     std::optional<std::int32_t> gameId;
 
+    // A player's entry's "stateVO"; null when it has none.
+    platform::runtime::Json::Value stateOf(std::int32_t tarvoUserId) const;
     // The whole seconds of a player's entry ("stateVO" "time"); 0 when it has none.
     std::int32_t timeInSecondsOf(std::int32_t tarvoUserId) const;
 

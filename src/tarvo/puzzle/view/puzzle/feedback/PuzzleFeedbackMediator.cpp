@@ -23,6 +23,10 @@ void PuzzleFeedbackMediator::onRegister() {
     view->congratsBodyTxt = _config->getTextById(TextIDConstants::FEEDBACK_BODY_CONGRATS);
     view->congratsBtnTxt = _config->getTextById(TextIDConstants::GEN_NEW_PUZZLE);
     view->txtWinscreenBanner = _config->getTextById(TextIDConstants::FEEDBACK_BODY_BANNER);
+    view->txtWinscreenWonFrom = _config->getTextById(TextIDConstants::SOCIAL_WINSCREEN_WON_FROM);
+    view->txtWinscreenLostFrom = _config->getTextById(TextIDConstants::SOCIAL_WINSCREEN_LOST_FROM);
+    view->txtWinscreenChallenged = _config->getTextById(TextIDConstants::SOCIAL_YOU_CHALLENGED);
+    view->txtWinscreenEqualized = _config->getTextById(TextIDConstants::SOCIAL_EQUALIZED);
     view->socialChallenge = _socialModel->currentChallenge;
     connections += view->addEventListener(Event::TRIGGERED, [this](Event& e) { onTriggered(e); });
 }

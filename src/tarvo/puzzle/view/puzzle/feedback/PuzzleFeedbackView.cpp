@@ -5,8 +5,11 @@
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
+#include "tarvo/puzzle/model/services/webservice/TarvoWebServiceConstants.h"
+#include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/home/HomeCarrousselView.h"
+#include "tarvo/puzzle/view/singleplayer/CategoryView.h"
 #include "tarvo/puzzle/view/util/DisplayObjectPositioner.h"
 #include "tarvo/puzzle/view/util/GraphicUtils.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
@@ -49,7 +52,7 @@ void PuzzleFeedbackView::build() {
     _time = text(_timeText, AssetNameConstants::FONT_GEORGIABOLD, 28, 129, 108);
     for (const auto& field : {_title, _body, _time}) _container->addChild(field);
     if (socialChallenge) {
-        _challenge = text(challengeLineTxt, AssetNameConstants::FONT_UBUNTUREGULAR, 14, 139, 150);
+        _challenge = text(challengeLine(), AssetNameConstants::FONT_UBUNTUREGULAR, 14, 139, 150);
         _container->addChild(_challenge);
     }
     _newGameButton = std::make_shared<LabelButton>(Assets::getTexture(AssetNameConstants::ATLAS_BUTTON_BUY));
@@ -88,6 +91,22 @@ void PuzzleFeedbackView::build() {
 
     _carrousselPositioner = DisplayObjectPositioner::init(_carroussel, "_carroussel");
     _bannerTextPositioner = DisplayObjectPositioner::init(_bannerText, "_crossSellText");
+}
+
+std::string PuzzleFeedbackView::challengeLine() const {
+    const auto& challenge = socialChallenge;
+    if (!challenge) return {};
+    if (challenge->isOwn()) {
+        const auto& opponent = challenge->gameData ? challenge->gameData->facebookOpponent() : nullptr;
+        return CategoryView::challengeTitle(txtWinscreenChallenged, opponent ? opponent->name : "");
+    }
+    if (challenge->status != TarvoWebServiceConstants::TARVO_WEBSERVICE_STATUS_CHALLENGE_GAME_COMPLETED) return {};
+    const std::int32_t winner = challenge->winnerTarvoUserId;
+    const std::string& line = winner == 0                       ? txtWinscreenEqualized
+                              : winner != challenge->initiatedBy ? txtWinscreenWonFrom
+                                                                 : txtWinscreenLostFrom;
+    const auto& initiator = challenge->facebookinitiatedBy;
+    return CategoryView::challengeTitle(line, initiator ? initiator->name : "");
 }
 
 void PuzzleFeedbackView::dispose() {

@@ -38,10 +38,18 @@ public:
     std::string congratsBodyTxt;
     std::string congratsBtnTxt;
     std::string txtWinscreenBanner;
+    // The challenge line's texts, each naming the other player at its first "#name#".
+    std::string txtWinscreenWonFrom;
+    std::string txtWinscreenLostFrom;
+    std::string txtWinscreenChallenged;
+    std::string txtWinscreenEqualized;
     // The current challenge in a challenge game, else null: only then is there a challenge line.
     std::shared_ptr<SocialChallengeVO> socialChallenge;
-    // The challenge line's text; the challenge side of the game fills it.
-    std::string challengeLineTxt;
+
+    // The initiator reads whom he challenged; the challenged player reads the result of a
+    // completed challenge (won, lost or a tie) with the initiator's name, and an empty line
+    // in any other status. Empty without a challenge.
+    std::string challengeLine() const;
 
     // Takes the banner carrousel out and frees the panel. Idempotent.
     void dispose() override;

@@ -137,6 +137,82 @@ TEST_F(PuzzleFeedbackTest, TheChallengeLineOnlyInAChallengeGame) {
     EXPECT_EQ(panel().challengeField()->y(), 150);
 }
 
+TEST_F(PuzzleFeedbackTest, TheChallengeLineIsTheFirstRowThatFitsWithOnlyTheFirstNameFilledIn) {
+    constexpr std::int32_t kAlice = 11, kBob = 22;
+    struct Case {
+        const char* what;
+        std::int32_t player;  // 0: no challenge
+        const char* status;
+        std::int32_t winner;
+        const char* line;
+    } cases[] = {
+        {"no challenge", 0, "COMPLETED", 0, ""},
+        {"the initiator, whatever the status", kAlice, "COMPLETED", kBob, "challenged Bob, #name#?"},
+        {"the initiator, playing", kAlice, "INITIATORPLAYING", 0, "challenged Bob, #name#?"},
+        {"a tie", kBob, "COMPLETED", 0, "tie with Alice, #name#?"},
+        {"won", kBob, "COMPLETED", kBob, "won from Alice, #name#?"},
+        {"lost", kBob, "COMPLETED", kAlice, "lost to Alice, #name#?"},
+        {"still playing", kBob, "OPPONENTISPLAYING", 0, ""},
+        {"seen", kBob, "COMPLETEDSEEN", kBob, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleFeedbackView view("win", "00:00:01");
+        view.txtWinscreenChallenged = "challenged #name#, #name#?";
+        view.txtWinscreenEqualized = "tie with #name#, #name#?";
+        view.txtWinscreenWonFrom = "won from #name#, #name#?";
+        view.txtWinscreenLostFrom = "lost to #name#, #name#?";
+        if (c.player) {
+            auto challenge = std::make_shared<SocialChallengeVO>(nullptr, kAlice);
+            challenge->user = std::make_shared<UserVO>();
+            challenge->user->tarvoUserId = c.player;
+            challenge->status = c.status;
+            challenge->winnerTarvoUserId = c.winner;
+            challenge->facebookinitiatedBy = std::make_shared<UserVO>();
+            challenge->facebookinitiatedBy->name = "Alice";
+            challenge->gameData = std::make_shared<SocialChallengeTO>();
+            auto bob = std::make_shared<FacebookFriendVO>();
+            bob->name = "Bob";
+            challenge->gameData->setFacebookOpponent(bob);
+            view.socialChallenge = challenge;
+        }
+        EXPECT_EQ(view.challengeLine(), c.line);
+    }
+}
+
+TEST_F(PuzzleFeedbackTest, TheChallengeLineInTheLanguageInItsPlace) {
+    auto social = context->injector().getInstance<SocialModel>();
+    auto challenge = std::make_shared<SocialChallengeVO>(nullptr, 11);
+    challenge->user = std::make_shared<UserVO>();
+    challenge->user->tarvoUserId = 22;
+    challenge->status = "COMPLETED";
+    challenge->winnerTarvoUserId = 22;
+    challenge->facebookinitiatedBy = std::make_shared<UserVO>();
+    challenge->facebookinitiatedBy->name = "Alice";
+    social->currentChallenge = challenge;
+    struct Case {
+        const char* locale;
+        const char* line;
+    } cases[] = {{"en", "You beat Alice!"}, {"nl", "Je hebt van Alice gewonnen!"}, {"de", "Du hast gegen Alice gewonnen!"},
+                 {"fr", "Vous avez gagné contre Alice\u00a0!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        config->setLocale(c.locale);
+        menu->feedback(59);
+        const auto& field = panel().challengeField();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), c.line);
+        EXPECT_EQ(field->x(), 139);
+        EXPECT_EQ(field->y(), 150);
+        EXPECT_EQ(field->width(), 240);
+        EXPECT_EQ(field->height(), 50);
+        EXPECT_EQ(field->color(), 0xFFFFFFu);
+        EXPECT_EQ(field->fontSize(), 14);
+        EXPECT_EQ(field->fontName(), "UbuntuRegular");
+        EXPECT_EQ(field->hAlign(), platform::display::HAlign::Center);
+    }
+}
+
 TEST_F(PuzzleFeedbackTest, NewGameOpensTheLibraryAndWritesNothing) {
     menu->feedback(59);
     tap(*panel().newGameButton());
