@@ -2,7 +2,8 @@
 // four languages: the sample catalogue's puzzles and texts, their hint pictures fetched
 // from the sample server through the disk image cache, the app's context giving the panel
 // its texts, drawn on the GPU and saved as sheets of four scenes in
-// build/media-preview/hints-<locale>.png and feedback.png (each scene on its own beside them).
+// build/media-preview/hints-<locale>.png, feedback.png and feedback-challenge.png (each
+// scene on its own beside them).
 
 #include <filesystem>
 #include <functional>
@@ -23,11 +24,14 @@
 #include "tarvo/puzzle/enum/AppConstants.h"
 #include "tarvo/puzzle/enum/TextIDConstants.h"
 #include "tarvo/puzzle/model/Config.h"
+#include "tarvo/puzzle/model/SocialModel.h"
+#include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleItemVO.h"
 #include "tarvo/puzzle/view/PreviewSheet.h"
 #include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/view/components/RepeatingImage.h"
+#include "tarvo/puzzle/view/puzzle/feedback/PuzzleFeedbackView.h"
 #include "tarvo/puzzle/view/puzzle/menu/PuzzleMenuSlider.h"
 #include "tarvo/puzzle/view/puzzle/menu/PuzzleMenuView.h"
 #include "tarvo/puzzle/view/puzzle/popup/PuzzleHintPopup.h"
@@ -121,6 +125,7 @@ protected:
         auto config = context->injector().getInstance<Config>();
         config->buildLocales();
         config->setLocale(shot.locale);
+        context->injector().getInstance<SocialModel>()->currentChallenge = challenge;
 
         auto puzzle = item(shot.puzzle);
         // The board's preview is the picture the catalogue names, read from the server's folder.
@@ -162,6 +167,8 @@ protected:
     }
 
     Json::Value catalogue;
+    // The current challenge while the panel is shown.
+    std::shared_ptr<SocialChallengeVO> challenge;
     static inline std::unique_ptr<platform::sdl::SdlNativeStage> native;
     static inline std::string nativeError;
 };
@@ -191,6 +198,38 @@ TEST_F(HintsPreviewTest, TheCompletionPanelInFourLanguages) {
             EXPECT_TRUE(menu.feedbackView());
         }));
     save(scenes, "feedback");
+}
+
+TEST_F(HintsPreviewTest, TheCompletionPanelOfAChallengeWonLostTiedAndOfTheInitiator) {
+    constexpr std::int32_t kInitiator = 11, kPlayer = 22;
+    struct Case {
+        std::int32_t player, winner;
+        const char* line;
+    } cases[] = {{kPlayer, kPlayer, "You beat Alice!"},
+                 {kPlayer, kInitiator, "Alice was deze keer sneller!"},
+                 {kPlayer, 0, "Unentschieden gegen Alice!"},
+                 {kInitiator, 0, "Vous avez défié Bob"}};
+    std::vector<platform::bitmap::Picture> scenes;
+    for (std::size_t i = 0; i < std::size(kShots); ++i) {
+        challenge = std::make_shared<SocialChallengeVO>(nullptr, kInitiator);
+        challenge->user = std::make_shared<UserVO>();
+        challenge->user->tarvoUserId = cases[i].player;
+        challenge->status = cases[i].player == kInitiator ? "OPPONENTCHALLENGED" : "COMPLETED";
+        challenge->winnerTarvoUserId = cases[i].winner;
+        challenge->facebookinitiatedBy = std::make_shared<UserVO>();
+        challenge->facebookinitiatedBy->name = "Alice";
+        challenge->gameData = std::make_shared<SocialChallengeTO>();
+        auto friendVO = std::make_shared<FacebookFriendVO>();
+        friendVO->name = "Bob";
+        challenge->gameData->setFacebookOpponent(friendVO);
+        scenes.push_back(shoot(kShots[i], [&](PuzzleMenuView& menu, PuzzleItemVO&) {
+            menu.startTimer();
+            menu.feedback(754);
+            ASSERT_TRUE(menu.feedbackView() && menu.feedbackView()->challengeField());
+            EXPECT_EQ(menu.feedbackView()->challengeField()->text(), cases[i].line);
+        }));
+    }
+    save(scenes, "feedback-challenge");
 }
 
 }  // namespace
