@@ -25,6 +25,7 @@
 #include "tarvo/puzzle/enum/TextIDConstants.h"
 #include "tarvo/puzzle/model/Config.h"
 #include "tarvo/puzzle/model/SocialModel.h"
+#include "tarvo/puzzle/model/SocialRecords.h"
 #include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/model/vo/puzzleconfig/PuzzleItemVO.h"
 #include "tarvo/puzzle/view/PreviewSheet.h"
@@ -211,17 +212,8 @@ TEST_F(HintsPreviewTest, TheCompletionPanelOfAChallengeWonLostTiedAndOfTheInitia
                  {kInitiator, 0, "Vous avez défié Bob"}};
     std::vector<platform::bitmap::Picture> scenes;
     for (std::size_t i = 0; i < std::size(kShots); ++i) {
-        challenge = std::make_shared<SocialChallengeVO>(nullptr, kInitiator);
-        challenge->user = std::make_shared<UserVO>();
-        challenge->user->tarvoUserId = cases[i].player;
-        challenge->status = cases[i].player == kInitiator ? "OPPONENTCHALLENGED" : "COMPLETED";
-        challenge->winnerTarvoUserId = cases[i].winner;
-        challenge->facebookinitiatedBy = std::make_shared<UserVO>();
-        challenge->facebookinitiatedBy->name = "Alice";
-        challenge->gameData = std::make_shared<SocialChallengeTO>();
-        auto friendVO = std::make_shared<FacebookFriendVO>();
-        friendVO->name = "Bob";
-        challenge->gameData->setFacebookOpponent(friendVO);
+        challenge = tarvo::puzzle::test::aliceChallengesBob(
+            cases[i].player, cases[i].player == kInitiator ? "OPPONENTCHALLENGED" : "COMPLETED", cases[i].winner);
         scenes.push_back(shoot(kShots[i], [&](PuzzleMenuView& menu, PuzzleItemVO&) {
             menu.startTimer();
             menu.feedback(754);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/runtime/Json.h"
+#include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/model/vo/social/SocialGameVO.h"
 #include "tarvo/puzzle/model/vo/social/UserVO.h"
 
@@ -45,6 +46,25 @@ inline std::shared_ptr<SocialGameVO> newGame(std::int32_t initiator, std::int32_
     game->setUsers({initiator, opponent});
     game->setGameData({{std::to_string(initiator), first}, {std::to_string(opponent), second}});
     return game;
+}
+
+// Alice's (11) challenge against Bob (22), of `game` when given, as `playerId` sees it:
+// in `status`, with `winner` as the result, both players named.
+inline std::shared_ptr<SocialChallengeVO> aliceChallengesBob(std::int32_t playerId, const std::string& status,
+                                                             std::int32_t winner = 0,
+                                                             std::shared_ptr<SocialGameVO> game = nullptr) {
+    auto challenge = std::make_shared<SocialChallengeVO>(std::move(game), 11);
+    challenge->status = status;
+    challenge->winnerTarvoUserId = winner;
+    challenge->user = player(playerId, playerId == 11 ? "Alice" : "Bob", "1000" + std::to_string(playerId));
+    challenge->setChallengedUsers({22});
+    challenge->facebookinitiatedBy = player(11, "Alice", "100011");
+    challenge->gameData = std::make_shared<SocialChallengeTO>();
+    challenge->gameData->setFacebookinitiatedBy(challenge->facebookinitiatedBy);
+    auto bob = std::make_shared<FacebookFriendVO>();
+    bob->name = "Bob";
+    challenge->gameData->setFacebookOpponent(bob);
+    return challenge;
 }
 
 }  // namespace tarvo::puzzle::test

@@ -40,18 +40,10 @@ protected:
         auto game = newGame(kAlice, kBob, entry(aliceTime), entry("0"));
         game->gameId = kGameId;
         context->injector().getInstance<TarvoGameAndChallengeService>()->currentGame = game;
-        auto c = std::make_shared<SocialChallengeVO>(game, kAlice);
+        auto c = aliceChallengesBob(player, status, 0, game);
         c->challengeId = kChallengeId;
-        c->status = status;
         c->user = socialModel->user;
-        c->setChallengedUsers({kBob});
-        c->facebookinitiatedBy = test::player(kAlice, "Alice", "100011");
-        c->gameData = std::make_shared<SocialChallengeTO>();
         c->gameData->relatedGameId = kGameId;
-        c->gameData->setFacebookinitiatedBy(c->facebookinitiatedBy);
-        auto bob = std::make_shared<FacebookFriendVO>();
-        bob->name = "Bob";
-        c->gameData->setFacebookOpponent(bob);
         socialModel->currentGame = game;
         socialModel->currentChallenge = c;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/display/TextField.h"
 #include "tarvo/puzzle/model/SocialModel.h"
+#include "tarvo/puzzle/model/SocialRecords.h"
 #include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/signals/SavePuzzleSignal.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
@@ -162,34 +163,14 @@ TEST_F(PuzzleFeedbackTest, TheChallengeLineIsTheFirstRowThatFitsWithOnlyTheFirst
         view.txtWinscreenEqualized = "tie with #name#, #name#?";
         view.txtWinscreenWonFrom = "won from #name#, #name#?";
         view.txtWinscreenLostFrom = "lost to #name#, #name#?";
-        if (c.player) {
-            auto challenge = std::make_shared<SocialChallengeVO>(nullptr, kAlice);
-            challenge->user = std::make_shared<UserVO>();
-            challenge->user->tarvoUserId = c.player;
-            challenge->status = c.status;
-            challenge->winnerTarvoUserId = c.winner;
-            challenge->facebookinitiatedBy = std::make_shared<UserVO>();
-            challenge->facebookinitiatedBy->name = "Alice";
-            challenge->gameData = std::make_shared<SocialChallengeTO>();
-            auto bob = std::make_shared<FacebookFriendVO>();
-            bob->name = "Bob";
-            challenge->gameData->setFacebookOpponent(bob);
-            view.socialChallenge = challenge;
-        }
+        if (c.player) view.socialChallenge = aliceChallengesBob(c.player, c.status, c.winner);
         EXPECT_EQ(view.challengeLine(), c.line);
     }
 }
 
 TEST_F(PuzzleFeedbackTest, TheChallengeLineInTheLanguageInItsPlace) {
     auto social = context->injector().getInstance<SocialModel>();
-    auto challenge = std::make_shared<SocialChallengeVO>(nullptr, 11);
-    challenge->user = std::make_shared<UserVO>();
-    challenge->user->tarvoUserId = 22;
-    challenge->status = "COMPLETED";
-    challenge->winnerTarvoUserId = 22;
-    challenge->facebookinitiatedBy = std::make_shared<UserVO>();
-    challenge->facebookinitiatedBy->name = "Alice";
-    social->currentChallenge = challenge;
+    social->currentChallenge = aliceChallengesBob(22, "COMPLETED", 22);
     struct Case {
         const char* locale;
         const char* line;
