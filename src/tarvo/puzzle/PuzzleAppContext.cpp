@@ -54,6 +54,7 @@
 #include "tarvo/puzzle/view/puzzle/PuzzleMediator.h"
 #include "tarvo/puzzle/view/settings/SettingsMediator.h"
 #include "tarvo/puzzle/view/singleplayer/CategoryMediator.h"
+#include "tarvo/puzzle/view/social/SocialChallengeMediator.h"
 
 namespace tarvo::puzzle {
 
@@ -142,6 +143,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<PuzzleFeedbackView, PuzzleFeedbackMediator>();
     _mediatorMap.mapView<PuzzleView, PuzzleMediator>();
     _mediatorMap.mapView<CategoryView, CategoryMediator>();
+    _mediatorMap.mapView<SocialChallengeView, SocialChallengeMediator>();
 }
 
 void PuzzleAppContext::mapServices() {

@@ -20,6 +20,7 @@
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/PuzzleDeletedSignal.h"
 #include "tarvo/puzzle/signals/SettingsUpdateSignal.h"
+#include "tarvo/puzzle/utils/JsonFieldUtil.h"
 #include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/settings/SettingsMediator.h"
 
@@ -55,6 +56,7 @@ void CategoryMediator::onRegister() {
         showNoInternet();
     });
     connections += view->newPlayGameSignal.add([this](std::shared_ptr<SelectedPuzzleVO> game) { onPlayGame(game); });
+    connections += view->newSocialGameSignal.add([this](std::shared_ptr<SelectedPuzzleVO> game) { onSocialGame(game); });
     connections += view->requestDeletionSignal.add(
         [this](const std::string& id) { _deletePuzzleSignal->dispatch(id); });
     connections += view->socialNotLoggedInSignal.add([this] { onSocialNotLoggedIn(); });
@@ -151,6 +153,59 @@ void CategoryMediator::launchGame(const std::shared_ptr<SelectedPuzzleVO>& game)
     _settingsUpdateSignal->dispatch(game);
     view->clean();
     _navigationSignal->dispatch(NavigationConstants::PUZZLE);
+}
+
+void CategoryMediator::onSocialGame(const std::shared_ptr<SelectedPuzzleVO>& game) {
+    const auto& state = game ? game->stateVO : nullptr;
+    if (!state || !state->facebookFriendVO) return;
+    // One challenge at a time: a game being made is not made twice.
+    if (_creatingChallenge) return;
+    _pendingChallenge = game;
+    // One wait however often Play is pressed: one answer is handled, one challenge made.
+    if (!_lookupWaiting) waitForFriendLookup();
+    _socialModel->facebookIdForTarvoId(state->facebookFriendVO->fid);
+    const std::string product = game->puzzleItemVO ? game->puzzleItemVO->storeKitProductID : std::string();
+    GoogleAnalyticsService::TrackEvent("Overview", "Start social puzzle: " + product);
+}
+
+void CategoryMediator::waitForFriendLookup() {
+    _lookupWaiting = true;
+    connections += _socialModel->facebookIdForTarvoIdDidCompletedWithResultSignal.addOnce(
+        [this](const platform::runtime::Json::Value& answer) {
+            _lookupWaiting = false;
+            onFriendLookup(answer);
+        });
+}
+
+void CategoryMediator::onFriendLookup(const platform::runtime::Json::Value& answer) {
+    if (!answer.is_object()) {
+        _dialogService->showAlert(_config->getTextById(T::ERROR_NO_TARVO_ID), "", "OK");
+        return;
+    }
+    if (!_pendingChallenge || _creatingChallenge) return;
+    const auto& friendVO = _pendingChallenge->stateVO->facebookFriendVO;
+    // The answer about a friend challenged earlier makes no game against this one.
+    if (JsonFieldUtil::text(answer, "facebookId") != friendVO->fid) return waitForFriendLookup();
+    const std::int32_t opponent = JsonFieldUtil::int32(answer, "userId");
+    auto record = std::exchange(_pendingChallenge, nullptr);
+    // Read from the record itself, so both entries carry its id.
+    auto copy = std::make_shared<SelectedPuzzleVO>();
+    copy->parseJSON(record->toJSON());
+    _creatingChallenge = record;
+    connections += _socialModel->challengeAndGameCreationDidCompleteSignal.addOnce(
+        [this](const std::shared_ptr<SocialChallengeVO>&, const std::shared_ptr<SocialGameVO>&) { onChallengeCreated(); });
+    _socialModel->createGame(opponent, _socialModel->user ? _socialModel->user->tarvoUserId : 0, record, copy);
+    _puzzleModel->facebookFriendVO = record->stateVO->facebookFriendVO;
+}
+
+void CategoryMediator::onChallengeCreated() {
+    auto record = std::exchange(_creatingChallenge, nullptr);
+    if (!record) return;
+    _socialModel->updateGameForUser(_socialModel->user ? _socialModel->user->tarvoUserId : 0, record);
+    _settingsUpdateSignal->dispatch(record);
+    view->clean();
+    _navigationSignal->dispatch(NavigationConstants::PUZZLE);
+    GoogleAnalyticsService::TrackEvent("Overview", "Social game and challenge created");
 }
 
 void CategoryMediator::onPuzzleDeleted(const std::string& id) {

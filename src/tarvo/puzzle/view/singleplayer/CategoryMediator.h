@@ -64,6 +64,11 @@ private:
     void onPlayGame(const std::shared_ptr<SelectedPuzzleVO>& game);
     void onPuzzleDeleted(const std::string& id);
     void onSocialNotLoggedIn();
+    // A challenge: the friend's backend account, then the game and its challenge.
+    void onSocialGame(const std::shared_ptr<SelectedPuzzleVO>& game);
+    void waitForFriendLookup();
+    void onFriendLookup(const platform::runtime::Json::Value& answer);
+    void onChallengeCreated();
     void showNoInternet();
 
     std::shared_ptr<Config> _config;
@@ -77,6 +82,11 @@ private:
     std::shared_ptr<DialogService> _dialogService;
     // Null where the app has no social network.
     std::shared_ptr<FacebookService> _facebookService;
+    // The challenge Play handed over last, until its friend is looked up.
+    std::shared_ptr<SelectedPuzzleVO> _pendingChallenge;
+    // The challenge whose game is being made; Play waits until it is done.
+    std::shared_ptr<SelectedPuzzleVO> _creatingChallenge;
+    bool _lookupWaiting = false;
     // The challenge list last received.
     SocialModel::ChallengeList _challenges;
     // Guards the alert answers: none reaches a mediator that was removed.

@@ -24,6 +24,8 @@
 #include "tarvo/puzzle/view/singleplayer/CategoryStyle.h"
 #include "tarvo/puzzle/view/singleplayer/SetItemSocialView.h"
 #include "tarvo/puzzle/view/singleplayer/SetItemView.h"
+#include "tarvo/puzzle/view/social/SocialChallengePuzzlePopup.h"
+#include "tarvo/puzzle/view/social/SocialChallengeView.h"
 #include "tarvo/puzzle/view/social/SocialView.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 #include "tarvo/puzzle/model/services/SequentialImageLoader.h"
@@ -245,8 +247,15 @@ void CategoryView::openSet(const std::shared_ptr<SetItemView>& tile) {
 
 void CategoryView::openSocialScreen(const std::string& socialType) {
     rebuildScrollLayer();
-    // The social screens come with the social session; their place is kept in the content.
-    _socialView = std::make_shared<SocialView>();
+    if (socialType == SetItemSocialView::SOCIAL_SET_ITEM_TYPE_CHALLENGE) {
+        auto challenge = std::make_shared<SocialChallengeView>();
+        _connections += challenge->startChallenge.add([this](std::shared_ptr<FacebookFriendVO> friendVO) {
+            openChallengePopup(std::move(friendVO));
+        });
+        _socialView = challenge;
+    } else {
+        _socialView = std::make_shared<SocialView>();
+    }
     _socialView->setName(socialType);
     _connections += _socialView->startInvite.add(
         [this](std::shared_ptr<FacebookFriendVO> friendVO) { inviteFacebookFriendSignal.dispatch(std::move(friendVO)); });
@@ -392,6 +401,19 @@ void CategoryView::openPopup(const std::shared_ptr<SelectedPuzzleVO>& record) {
     }
     popup->titleString = CategoryStyle::title(item, locale);
     popup->tabColor = CategoryStyle::tabColor(item);
+    showPopup(popup);
+}
+
+void CategoryView::openChallengePopup(std::shared_ptr<FacebookFriendVO> friendVO) {
+    // The popup shows a puzzle at once: without a playable one there is nothing to offer.
+    auto puzzles = puzzleConfigVO ? puzzleConfigVO->unlockedPuzzles() : PuzzleConfigVO::Items{};
+    if (!friendVO || puzzles.empty()) return;
+    const std::string name = friendVO->name;
+    auto popup = std::make_shared<SocialChallengePuzzlePopup>(std::move(puzzles), std::move(friendVO),
+                                                              borderSnappingText, startPuzzle);
+    popup->titleString = challengeTitle(textSocialChallengePopup, name);
+    _connections += popup->playButtonClicked.add(
+        [this](std::shared_ptr<SelectedPuzzleVO> game) { newSocialGameSignal.dispatch(std::move(game)); });
     showPopup(popup);
 }
 

@@ -126,6 +126,7 @@ private:
     void addSpacer(float y);
     void loadPuzzlePreviews();
     void openPopup(const std::shared_ptr<SelectedPuzzleVO>& record);
+    void openChallengePopup(std::shared_ptr<FacebookFriendVO> friendVO);
     void showPopup(const std::shared_ptr<PopupBase>& popup);
     void closePopup();
     void disposeTiles();
