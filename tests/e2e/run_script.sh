@@ -5,6 +5,7 @@
 #   --sample-server BIN     start the local sample server for the run; the game gets --server
 #   --server-delay-ms N     the server answers every request N milliseconds late
 #   --server-hostile NAME   the server plays that hostile reply (see the server's --hostile)
+#   --server-store FILE     the backend stand-in starts from a copy of the store FILE
 #   --define KEY=VALUE      @KEY@ in the script becomes VALUE (like @OUT@, the output folder)
 #   --expect-log TEXT       the game's output must hold TEXT
 #   --then SCRIPT           once the first run ends, start the game again on the same storage
@@ -16,13 +17,14 @@
 set -euo pipefail
 game=$1 check=$2 script=$3 out=$4
 shift 4
-server_bin="" server_delay=0 server_extra=() expected=() then="" seed="" after_run="" after_then=""
+server_bin="" store_seed="" server_delay=0 server_extra=() expected=() then="" seed="" after_run="" after_then=""
 substitutions=(-e "s|@OUT@|$out|g")
 while [ $# -gt 0 ]; do
   case $1 in
     --sample-server) server_bin=$2; shift 2 ;;
     --server-delay-ms) server_delay=$2; shift 2 ;;
     --server-hostile) server_extra+=(--hostile "$2"); shift 2 ;;
+    --server-store) store_seed=$2; shift 2 ;;
     --define) substitutions+=(-e "s|@${2%%=*}@|${2#*=}|g"); shift 2 ;;
     --expect-log) expected+=("$2"); shift 2 ;;
     --then) then=$2; shift 2 ;;
@@ -34,6 +36,10 @@ while [ $# -gt 0 ]; do
 done
 rm -rf "$out" && mkdir -p "$out/storage"
 [ -z "$seed" ] || cp -R "$seed/." "$out/storage/"
+if [ -n "$store_seed" ]; then
+  cp "$store_seed" "$out/backend.json"
+  server_extra+=(--backend-store "$out/backend.json")
+fi
 sed "${substitutions[@]}" "$script" > "$out/script.txt"
 
 server_args=()

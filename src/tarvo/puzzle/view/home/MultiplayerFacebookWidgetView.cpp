@@ -105,7 +105,7 @@ void MultiplayerFacebookWidgetView::createFacebookConnectContent() {
     addChild(_connectTitle);
     // Three lines of the shipped font reach below the button's top: the text shrinks to
     // end above it.
-    _connectBody = body(bodyFacebook, 330, kConnectBodyY, 260, 16, kFacebookButtonY - kConnectBodyY - 4);
+    _connectBody = body(bodyFacebook, 330, kConnectBodyY, 260, 16, kFacebookButtonY - kConnectBodyY);
     _connectBody->setAutoScale(true);
     addChild(_connectBody);
 
@@ -201,6 +201,15 @@ void MultiplayerFacebookWidgetView::addSocialButton(const std::string& title, co
             goSocialSignal.dispatch(tapped);
         });
     addChild(_socialButton);
+    // The tile builds as it joins the stage; a long label ("Fordere deine Freunde heraus!")
+    // would run past its right edge.
+    const auto& label = _socialButton->titleLabel();
+    if (label && _socialButton->face()) {
+        // One line, shrunk to fit.
+        label->setWidth(_socialButton->face()->width() - label->x() - 20);
+        label->setHeight(24);
+        label->setAutoScale(true);
+    }
 }
 
 void MultiplayerFacebookWidgetView::showLastChallenge(const std::shared_ptr<SocialChallengeVO>& challenge) {
