@@ -35,6 +35,8 @@ void MultiplayerFacebookWidgetMediator::onRegister() {
     bool locked = false;
     forEachBonusItem(_config->puzzleConfigVO().get(), [&](const PuzzleItemVO& item) { locked = item.isLocked; });
     view->showFacebookPuzzleLock = locked;
+    // Logged in while home was not shown (from the library): that login unlocks it too.
+    if (locked && _facebookService->checkLoggedInFacebook()) unlockBonusPuzzle();
 }
 
 void MultiplayerFacebookWidgetMediator::refreshTexts() {

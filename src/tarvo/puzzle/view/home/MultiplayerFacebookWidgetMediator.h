@@ -13,7 +13,8 @@ class ConfigChangedSignal;
 class FacebookService;
 
 // Keeps the home widget's texts in the current language, tells it whether the bonus
-// puzzle is locked, and unlocks that puzzle at the first Facebook login of the visit.
+// puzzle is locked, and unlocks that puzzle at the first Facebook login of the visit, or
+// at once when the player logged in while home was not shown.
 // The widget's buttons are home's.
 class MultiplayerFacebookWidgetMediator : public platform::wiring::Mediator {
 public:

@@ -228,6 +228,23 @@ TEST_F(HomeWidgetTest, TheFirstLoginUnlocksTheBonusPuzzleOnceAndForAll) {
     drain();
     ASSERT_TRUE(w.connectPicture()->isLoaded());
     EXPECT_FALSE(w.lock() && w.lock()->visible());
+
+    // Once home is left its widget hears no login.
+    leave(home);
+    socialNetwork->emit({.type = Event::Type::LoggedIn});
+    EXPECT_EQ(configChanges, changesBefore + 1);
+    EXPECT_FALSE(std::filesystem::exists(cacheFile()));
+}
+
+TEST_F(HomeWidgetTest, APlayerWhoLoggedInAwayFromHomeFindsTheBonusPuzzleUnlockedThere) {
+    // Logged in on an earlier run, or from the library while home was not shown.
+    socialNetwork->loggedIn = true;
+    auto home = visitWith(Bonus::Locked);
+    EXPECT_FALSE(widget(home).showFacebookPuzzleLock);
+    EXPECT_EQ(cachedBonus(), "unlocked");
+    bool playable = false;
+    for (const auto& item : config->puzzleConfigVO()->unlockedPuzzles()) playable |= item->storeKitProductID == "pm_bonus_facebook";
+    EXPECT_TRUE(playable);
 }
 
 TEST_F(HomeWidgetTest, OnlyTheFirstSocialContentOfAVisitIsShown) {
