@@ -5,7 +5,7 @@
 //   the builder takes them (targets: at most 30 ms and 40 ms on 8 threads).
 // - BM_WorstBuildFrame/PIECES/WIDTH: one whole build on the stage of a running engine (the
 //   uploads go to the GPU as in the game), frames run back to back as in the windowed loop's
-//   build frames; the time reported is the build's slowest frame on the main thread,
+//   build frames, until every piece image is on the GPU; the time reported is the build's slowest frame on the main thread,
 //   build() included in the first (targets: at most 4 ms at 2048 and 6 ms at 4096).
 // - BM_BoardDraw1000: a frame of the 1000 pieces of a 2048 x 1536 picture scattered over the
 //   board at half the fit scale, one piece moved so that all are drawn (target: at most 3
@@ -26,6 +26,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/sdl/SdlNativeStage.h"
 #include "FreshStage.h"
 #include "tarvo/puzzle/model/puzzle/PieceCutter.h"
@@ -120,6 +121,8 @@ void BM_WorstBuildFrame(benchmark::State& state) {
     const int w = static_cast<int>(state.range(1)), h = w * 3 / 4;
     const auto bmp = picture(w, h);
     Scene scene;
+    // As in the windowed game: the builder's frames do not wait for the workers.
+    platform::runtime::FrameLoop realTime(platform::runtime::FrameLoop::Mode::RealTime);
     double worstMs = 0;
     int frames = 0;
     for (auto _ : state) {

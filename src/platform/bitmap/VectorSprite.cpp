@@ -133,13 +133,14 @@ std::vector<VectorShape> parse(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-VectorSprite::VectorSprite(std::vector<VectorShape> children) : children_(std::move(children)) {
-    if (children_.empty()) return;
-    double left = children_.front().bounds().x;
-    double top = children_.front().bounds().y;
-    double right = children_.front().bounds().right();
-    double bottom = children_.front().bounds().bottom();
-    for (const VectorShape& c : children_) {
+VectorSprite::VectorSprite(std::vector<VectorShape> children)
+    : children_(std::make_shared<const std::vector<VectorShape>>(std::move(children))) {
+    if (children_->empty()) return;
+    double left = children_->front().bounds().x;
+    double top = children_->front().bounds().y;
+    double right = children_->front().bounds().right();
+    double bottom = children_->front().bounds().bottom();
+    for (const VectorShape& c : *children_) {
         const VectorShape::Bounds b = c.bounds();
         left = std::min(left, b.x);
         top = std::min(top, b.y);
@@ -173,8 +174,8 @@ std::vector<std::uint8_t> VectorSprite::toBytes() const {
     Writer w;
     w.raw(kMagic, sizeof kMagic);
     w.u32(kVersion);
-    w.u32(static_cast<std::uint32_t>(children_.size()));
-    for (const VectorShape& c : children_) {
+    w.u32(static_cast<std::uint32_t>(children_->size()));
+    for (const VectorShape& c : *children_) {
         w.point({c.x(), c.y()});
         w.point(c.start());
         w.u32(static_cast<std::uint32_t>(c.segments().size()));

@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace platform::bitmap {
 
-// A container of filled outlines (the piece-mask sets) that scales as a whole.
+// A container of filled outlines (the piece-mask sets) that scales as a whole. Copies share
+// the outlines, which never change, and scale on their own.
 //
 // File format (binary, little-endian, every number a 32-bit IEEE float unless noted):
 //   magic       4 bytes "PVEC"
@@ -40,9 +42,9 @@ public:
     std::vector<std::uint8_t> toBytes() const;
     void saveToFile(const std::filesystem::path& path) const;
 
-    std::size_t numChildren() const { return children_.size(); }
+    std::size_t numChildren() const { return children_->size(); }
     // Throws std::out_of_range past the last child.
-    const VectorShape& childAt(std::size_t index) const { return children_.at(index); }
+    const VectorShape& childAt(std::size_t index) const { return children_->at(index); }
 
     // The union of the children's bounds, unscaled, in the sprite's units.
     VectorShape::Bounds bounds() const { return bounds_; }
@@ -60,7 +62,7 @@ public:
     void setScaleY(double scale) { scaleY_ = scale; }
 
 private:
-    std::vector<VectorShape> children_;
+    std::shared_ptr<const std::vector<VectorShape>> children_ = std::make_shared<const std::vector<VectorShape>>();
     VectorShape::Bounds bounds_;
     double scaleX_ = 1;
     double scaleY_ = 1;

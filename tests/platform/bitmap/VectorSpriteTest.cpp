@@ -139,6 +139,13 @@ TEST(VectorSpriteTest, WidthAndHeightScaleTheSetOnTwoIndependentAxes) {
     EXPECT_DOUBLE_EQ(sprite.childAt(1).x(), 100);
     EXPECT_DOUBLE_EQ(sprite.childAt(1).width(), 130);
 
+    // A copy shares the outlines and scales on its own.
+    VectorSprite copy = sprite;
+    copy.setWidth(230);
+    EXPECT_DOUBLE_EQ(copy.scaleX(), 1);
+    EXPECT_DOUBLE_EQ(sprite.scaleX(), 0.5);
+    EXPECT_EQ(&copy.childAt(1), &sprite.childAt(1));
+
     VectorSprite empty;
     empty.setWidth(100);
     EXPECT_DOUBLE_EQ(empty.scaleX(), 1);

@@ -208,6 +208,7 @@ PieceBitmap PieceCutter::cut(std::size_t i, platform::bitmap::FilterExtent exten
                        cell.columnId * _layout.cellWidth - p, cell.rowId * _layout.cellHeight - p);
     platform::bitmap::applyBevelAndDropShadow(bitmap.argb.data(), bitmap.width, bitmap.height, bitmap.stride, bevel(),
                                               dropShadow(), extent);
+    bitmap.mask = PieceAlphaMask::fromRGBA(bitmap.argb.data(), bitmap.width, bitmap.height, bitmap.stride);
     return bitmap;
 }
 

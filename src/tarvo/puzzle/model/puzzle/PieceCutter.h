@@ -9,6 +9,7 @@
 #include "platform/bitmap/PixelFilters.h"
 #include "platform/bitmap/VectorMask.h"
 #include "platform/bitmap/VectorSprite.h"
+#include "tarvo/puzzle/model/vo/PieceAlphaMask.h"
 
 namespace tarvo::puzzle {
 
@@ -41,6 +42,8 @@ struct PieceLayout {
 struct PieceBitmap {
     int width = 0, height = 0, stride = 0;
     std::vector<std::uint8_t> argb;
+    // What of the image the piece itself covers, made with it.
+    PieceAlphaMask mask;
 };
 
 // The pixel work of a piece, on immutable inputs: the picture, the outlines and the

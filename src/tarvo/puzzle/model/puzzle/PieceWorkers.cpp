@@ -45,7 +45,17 @@ PieceBitmap PieceWorkers::take(std::size_t i) {
     std::unique_lock lock(_mutex);
     if (i >= _done.size()) return {};
     _changed.wait(lock, [&] { return _cancelled || _done[i].has_value(); });
-    if (!_done[i]) return {};
+    return takeLocked(i);
+}
+
+std::optional<PieceBitmap> PieceWorkers::tryTake(std::size_t i) {
+    std::lock_guard lock(_mutex);
+    if (i >= _done.size() || !_done[i]) return std::nullopt;
+    return takeLocked(i);
+}
+
+PieceBitmap PieceWorkers::takeLocked(std::size_t i) {
+    if (i >= _done.size() || !_done[i]) return {};
     PieceBitmap bitmap = std::move(*_done[i]);
     _done[i].reset();
     _bytesAhead -= bitmap.argb.size();

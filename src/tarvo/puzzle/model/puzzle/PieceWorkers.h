@@ -40,12 +40,15 @@ public:
     // Piece i's bitmap, waiting for it if it is not cut yet; each piece is taken once, in
     // piece order. After cancel() an empty bitmap.
     PieceBitmap take(std::size_t i);
+    // The same without waiting: nothing while piece i is not cut yet.
+    std::optional<PieceBitmap> tryTake(std::size_t i);
     // Stops the workers and joins them. Idempotent.
     void cancel();
     unsigned threads() const { return _count; }
 
 private:
     void work(std::stop_token stop);
+    PieceBitmap takeLocked(std::size_t i);
 
     std::shared_ptr<PieceCutter> _cutter;
     const std::size_t _aheadBytes;

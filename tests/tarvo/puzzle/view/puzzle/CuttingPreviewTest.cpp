@@ -132,12 +132,16 @@ TEST_F(CuttingPreviewTest, SavesTheCutPiecesAndThePicturePutTogether) {
                                                         shoot("1000", 2, apart(spread1000), true,
                                                               {w * spread1000 + 20, h * spread1000 + 20})}));
 
+    // Four pieces of a picture this size go to the GPU in strips of rows: all of each.
+    const auto four = shoot("4", fit, together, false), fourOnGreen = shoot("4", fit, together, false, {512, 384}, kGreen);
     const auto assembledOnGreen = shoot("1000", fit, together, false, {512, 384}, kGreen);
     const auto cornerOnGreen = shoot("1000", 2, together, false, {w + 20, h + 20}, kGreen);
     ASSERT_TRUE(assembled.valid() && assembledOnGreen.valid() && corner.valid() && cornerOnGreen.valid());
     const display::Rect inside{512 - w * fit / 2 + 2, 384 - h * fit / 2 + 2, w * fit - 4, h * fit - 4};
     EXPECT_EQ(showingThrough(assembled, assembledOnGreen, inside), 0) << "no gaps between the pieces put together";
     EXPECT_EQ(showingThrough(corner, cornerOnGreen, {24, 24, 1000, 744}), 0) << "none at twice the size either";
+    ASSERT_TRUE(four.valid() && fourOnGreen.valid());
+    EXPECT_EQ(showingThrough(four, fourOnGreen, inside), 0) << "large images whole";
 }
 
 }  // namespace

@@ -19,7 +19,11 @@ TEST(PieceTexturePagesTest, EveryImageGetsItsRegionOfASharedPageWithAGutterBetwe
     PieceTexturePages pages(5, 4, 10, 16);
     EXPECT_EQ(pages.slotsPerPage(), 4);
     std::vector<std::shared_ptr<platform::display::Texture>> textures;
-    for (std::size_t i = 0; i < 10; ++i) textures.push_back(pages.place(i, image(5, 4)));
+    for (std::size_t i = 0; i < 10; ++i) {
+        textures.push_back(pages.region(i));
+        EXPECT_TRUE(pages.write(i, image(5, 4))) << i;
+    }
+    EXPECT_FALSE(pages.write(3, image(5, 4))) << "written once";
     EXPECT_EQ(pages.pageCount(), 3u);
     for (std::size_t i = 0; i < 10; ++i) {
         ASSERT_NE(textures[i], nullptr);
@@ -36,12 +40,29 @@ TEST(PieceTexturePagesTest, EveryImageGetsItsRegionOfASharedPageWithAGutterBetwe
     EXPECT_EQ(pages.pageCount(), 1u) << "a page goes with its last region";
 }
 
-TEST(PieceTexturePagesTest, AnImageLargerThanAPageGetsATextureOfItsOwn) {
+TEST(PieceTexturePagesTest, AnImageLargerThanAPageGetsAPageOfItsOwn) {
     PieceTexturePages pages(20, 4, 3, 16);
-    const auto texture = pages.place(0, image(20, 4));
+    const auto texture = pages.region(0);
     ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(pages.write(0, image(20, 4)));
     EXPECT_EQ(texture->parent(), nullptr);
     EXPECT_EQ(texture->width(), 20);
+}
+
+// Both kinds of region, written a strip of rows at a time; the last strip finishes the image.
+TEST(PieceTexturePagesTest, AnImageGoesInByStripsOfRowsAndIsDoneWithItsLast) {
+    for (const int width : {5, 20}) {
+        SCOPED_TRACE(width);
+        PieceTexturePages pages(width, 4, 3, 16);
+        ASSERT_NE(pages.region(1), nullptr);
+        const PieceBitmap pixels = image(width, 4);
+        EXPECT_FALSE(pages.write(1, pixels, 4, 1)) << "past the last row";
+        EXPECT_FALSE(pages.write(1, image(width, 3), 0, 1)) << "another size";
+        EXPECT_TRUE(pages.write(1, pixels, 0, 3));
+        EXPECT_TRUE(pages.write(1, pixels, 3, 100)) << "the rest";
+        EXPECT_FALSE(pages.write(1, pixels, 0, 1)) << "done";
+        EXPECT_FALSE(pages.write(0, pixels)) << "no region asked";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -11,6 +13,7 @@
 
 #include "../../model/TraceCapture.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/FrameLoop.h"
 #include "tarvo/puzzle/utils/RandomSource.h"
 #include "tarvo/puzzle/view/puzzle/components/PuzzlePiece.h"
 #include "tarvo/puzzle/view/puzzle/events/PuzzleEvent.h"
@@ -165,6 +168,31 @@ TEST_F(PuzzleBuilderTest, AThousandPiecesTakeExactly300FramesAndComeFromTheForty
     EXPECT_EQ(r.totalRow, 24);
     EXPECT_DOUBLE_EQ(r.pieceWidth, 10);
     EXPECT_EQ(r.texture->width(), static_cast<float>(builder->layout().imageWidth));
+}
+
+// In real time no frame waits for the workers (1000 pieces of a large picture keep them
+// busy well past the items): the items keep their 300 frames, the frames after them send
+// nothing, and the build completes once every piece's image is in.
+TEST_F(PuzzleBuilderTest, InRealTimeTheBuildCompletesOnceEveryImageIsIn) {
+    platform::runtime::FrameLoop realTime(platform::runtime::FrameLoop::Mode::RealTime);
+    start("1000", picture(2048, 1536));
+    std::size_t covered = 0;
+    builder->addEventListener(PuzzleEvent::BUILD_COMPLETE, [&](platform::display::Event&) {
+        for (const auto& record : model->pieceVOs())
+            covered += record->texture->covers(record->texture->width() / 2, record->texture->height() / 2);
+    }).release();
+    int lastItem = 0, completed = 0;
+    for (int n = 1; n <= 100000 && !completed; ++n) {
+        const std::size_t before = log.size();
+        if (n > 300) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        stage->advanceTime(1 / 60.0);
+        for (std::size_t i = before; i < log.size(); ++i)
+            if (log[i] == PuzzleEvent::BUILD_COMPLETE) completed = n;
+            else lastItem = n;
+    }
+    EXPECT_EQ(lastItem, 300);
+    ASSERT_GE(completed, 300);
+    EXPECT_EQ(covered, 1000u) << "every image was in at the completion";
 }
 
 TEST_F(PuzzleBuilderTest, UnknownPieceCountTextsGiveFourPiecesWithTheirFirstQuarterTurn) {

@@ -16,6 +16,8 @@ public:
 
     const std::shared_ptr<platform::display::Texture>& texture() const { return _texture; }
     const PieceAlphaMask& mask() const { return _mask; }
+    // The mask of pixels written after the texture was made.
+    void setMask(PieceAlphaMask mask) { _mask = std::move(mask); }
 
     float width() const override;
     float height() const override;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -24,9 +25,15 @@ public:
     PieceTexturePages(int imageWidth, int imageHeight, std::size_t count,
                       int maxSide = platform::display::Texture::maxPageSize());
 
-    // Writes image i into its slot (its page made with the first of its slots) and
-    // returns its region. An image larger than a page gets a texture of its own.
-    std::shared_ptr<platform::display::Texture> place(std::size_t i, const PieceBitmap& bitmap);
+    // The texture of image i before its pixels are in: its region of its page (the page
+    // made with the first of its regions), or for an image larger than a page, a page of
+    // its own. Asked once per image, in any order.
+    std::shared_ptr<platform::display::Texture> region(std::size_t i);
+    // Writes rows [firstRow, firstRow + rows) of image i's pixels (of the puzzle's image
+    // size) into its region, the gutter with them; the image is done with its last row.
+    // False for an image that is done or has no region, and for pixels of another size.
+    bool write(std::size_t i, const PieceBitmap& bitmap, int firstRow = 0,
+               int rows = std::numeric_limits<int>::max());
 
     int slotsPerPage() const { return _columns * _rows; }
     std::size_t pageCount() const;
@@ -36,7 +43,8 @@ private:
     std::size_t _count;
     int _columns = 0, _rows = 0;
     std::vector<std::weak_ptr<platform::display::Texture>> _pages;
-    std::vector<std::uint8_t> _slot;  // one slot's pixels, gutter clear
+    std::vector<std::shared_ptr<platform::display::Texture>> _regions;  // until written
+    std::vector<std::uint8_t> _slot;  // the rows being written, gutter clear
 };
 
 }  // namespace tarvo::puzzle

@@ -1,6 +1,8 @@
 #include "tarvo/puzzle/view/puzzle/components/PuzzleBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 
@@ -36,8 +38,13 @@ std::string PuzzleBuilder::maskSetName(const std::string& difficulty) {
 }
 
 std::shared_ptr<platform::bitmap::VectorSprite> PuzzleBuilder::packagedMaskSet(const std::string& name) {
+    // Parsed once (on the main thread); every build gets a copy of its own scale that
+    // shares the outlines.
+    static std::map<std::filesystem::path, platform::bitmap::VectorSprite> parsed;
     const auto file = platform::runtime::Directories::applicationDirectory() / "assets" / "masks" / (name + ".pvec");
-    return std::make_shared<platform::bitmap::VectorSprite>(platform::bitmap::VectorSprite::fromFile(file));
+    auto it = parsed.find(file);
+    if (it == parsed.end()) it = parsed.emplace(file, platform::bitmap::VectorSprite::fromFile(file)).first;
+    return std::make_shared<platform::bitmap::VectorSprite>(it->second);
 }
 
 PuzzleBuilder::PuzzleBuilder(MaskSource masks) : _masks(std::move(masks)) {}
@@ -87,19 +94,45 @@ void PuzzleBuilder::onFrame() {
             default: return;
         }
     }
+    const bool uploaded = upload();
     if (_next < count) return;
     // The next pass starts in this frame; its items wait for the next.
     switch (_state) {
         case State::Measuring: startPass(State::Cutting); break;
-        case State::Cutting:
-            // Every bitmap is taken: the workers end, and the picture's copy with them.
-            _workers.reset();
-            _pages.reset();
-            startPass(State::Creating);
+        case State::Cutting: startPass(State::Creating); break;
+        case State::Creating:
+            if (uploaded) finish();
             break;
-        case State::Creating: finish(); break;
         default: break;
     }
+}
+
+bool PuzzleBuilder::upload() {
+    if (!_workers || !_pages) return _uploaded == _images.size();
+    // Frames of a fixed-step run stand for time that does not pass: they wait for the
+    // pixels, so that such a run completes at the same frame every time.
+    const auto* loop = platform::runtime::FrameLoop::current();
+    const bool wait = !loop || loop->mode() != platform::runtime::FrameLoop::Mode::RealTime;
+    const auto started = std::chrono::steady_clock::now();
+    constexpr auto kBudget = std::chrono::microseconds(1500);
+    for (bool first = true; _uploaded < _images.size(); first = false) {
+        if (!wait && !first && std::chrono::steady_clock::now() - started > kBudget) break;
+        if (!_writing) {
+            _writing = wait ? std::optional(_workers->take(_uploaded)) : _workers->tryTake(_uploaded);
+            if (!_writing) break;
+            _rowsWritten = 0;
+        }
+        // A large image goes up in strips, so that no frame takes all of it.
+        const int rows = std::max(1, static_cast<int>(kStripBytes / std::max(1, _writing->stride)));
+        _pages->write(_uploaded, *_writing, _rowsWritten, rows);
+        _rowsWritten += rows;
+        if (_rowsWritten < _writing->height) continue;
+        // On the GPU: the CPU copy goes.
+        _images[_uploaded]->setMask(std::move(_writing->mask));
+        _writing.reset();
+        ++_uploaded;
+    }
+    return _uploaded == _images.size();
 }
 
 void PuzzleBuilder::progress(std::size_t i) {
@@ -127,11 +160,9 @@ void PuzzleBuilder::cutItem(std::size_t i) {
     vo.puzzleHeight = _layout.pictureHeight;
     vo.rowId = cell.rowId;
     vo.columnId = cell.columnId;
-    const PieceBitmap bitmap = _workers->take(i);
-    // The pixels go to their page on the GPU and their CPU copy with `bitmap`.
-    auto texture = _pages->place(i, bitmap);
-    vo.texture = std::make_shared<PieceImageTexture>(
-        std::move(texture), PieceAlphaMask::fromRGBA(bitmap.argb.data(), bitmap.width, bitmap.height, bitmap.stride));
+    auto image = std::make_shared<PieceImageTexture>(_pages->region(i), PieceAlphaMask{});
+    vo.texture = image;
+    _images.push_back(std::move(image));
 }
 
 double PuzzleBuilder::quarterTurn() const { return std::ceil(RandomSource::next() * 4) * std::numbers::pi / 2; }
@@ -187,6 +218,8 @@ void PuzzleBuilder::restoreSavedGame() {
 void PuzzleBuilder::freeWork() {
     _workers.reset();
     _pages.reset();
+    _images.clear();
+    _writing.reset();
     _set.reset();
 }
 
