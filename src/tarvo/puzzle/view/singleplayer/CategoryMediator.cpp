@@ -191,6 +191,8 @@ void CategoryMediator::onFriendLookup(const platform::runtime::Json::Value& answ
     // Read from the record itself, so both entries carry its id.
     auto copy = std::make_shared<SelectedPuzzleVO>();
     copy->parseJSON(record->toJSON());
+    // A parsed state never carries the opponent: the copy names the same friend.
+    if (copy->stateVO) copy->stateVO->facebookFriendVO = friendVO;
     _creatingChallenge = record;
     connections += _socialModel->challengeAndGameCreationDidCompleteSignal.addOnce(
         [this](const std::shared_ptr<SocialChallengeVO>&, const std::shared_ptr<SocialGameVO>&) { onChallengeCreated(); });
