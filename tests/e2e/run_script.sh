@@ -5,7 +5,8 @@
 #   --sample-server BIN     start the local sample server for the run; the game gets --server
 #   --server-delay-ms N     the server answers every request N milliseconds late
 #   --server-hostile NAME   the server plays that hostile reply (see the server's --hostile)
-#   --server-store FILE     the backend stand-in starts from a copy of the store FILE
+#   --server-store FILE     the backend stand-in starts from a copy of the store FILE, whose
+#                           @SERVER@ becomes the server's address
 #   --define KEY=VALUE      @KEY@ in the script becomes VALUE (like @OUT@, the output folder)
 #   --expect-log TEXT       the game's output must hold TEXT
 #   --then SCRIPT           once the first run ends, start the game again on the same storage
@@ -36,8 +37,11 @@ while [ $# -gt 0 ]; do
 done
 rm -rf "$out" && mkdir -p "$out/storage"
 [ -z "$seed" ] || cp -R "$seed/." "$out/storage/"
+port=0
 if [ -n "$store_seed" ]; then
-  cp "$store_seed" "$out/backend.json"
+  # Stored records may name the server's address, so the port is chosen first.
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  sed "s|@SERVER@|http://127.0.0.1:$port/|g" "$store_seed" > "$out/backend.json"
   server_extra+=(--backend-store "$out/backend.json")
 fi
 sed "${substitutions[@]}" "$script" > "$out/script.txt"
@@ -46,7 +50,7 @@ server_args=()
 if [ -n "$server_bin" ]; then
   # Bound to 127.0.0.1 by the server itself; it also stops on its own after two minutes.
   : > "$out/server.txt"  # there before the server opens it, so the loop below can always read it
-  "$server_bin" --port 0 --delay-ms "$server_delay" "${server_extra[@]}" --lifetime 120 >> "$out/server.txt" &
+  "$server_bin" --port "$port" --delay-ms "$server_delay" "${server_extra[@]}" --lifetime 120 >> "$out/server.txt" &
   server=$!
   trap 'kill "$server" 2>/dev/null || true' EXIT
   address=""

@@ -36,8 +36,10 @@
 #include "tarvo/puzzle/model/services/game/TarvoGameAndChallengeService.h"
 #include "tarvo/puzzle/model/services/rateapplication/TarvoApplicationRater.h"
 #include "tarvo/puzzle/model/services/social/FacebookService.h"
+#include "tarvo/puzzle/signals/AcceptSocialPuzzleSignal.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
 #include "tarvo/puzzle/signals/ConfigLoadSignal.h"
+#include "tarvo/puzzle/signals/ContinueSocialPuzzleSignal.h"
 #include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/PuzzleDeletedSignal.h"
@@ -55,6 +57,7 @@
 #include "tarvo/puzzle/view/settings/SettingsMediator.h"
 #include "tarvo/puzzle/view/singleplayer/CategoryMediator.h"
 #include "tarvo/puzzle/view/social/SocialChallengeMediator.h"
+#include "tarvo/puzzle/view/social/SocialCurrentChallengesMediator.h"
 
 namespace tarvo::puzzle {
 
@@ -87,6 +90,8 @@ void PuzzleAppContext::mapSignals() {
     _injector.mapSingleton<NavigationSignal>();
     _injector.mapSingleton<PuzzleDeletedSignal>();
     _injector.mapSingleton<PuzzleFinishedSignal>();
+    _injector.mapSingleton<AcceptSocialPuzzleSignal>();
+    _injector.mapSingleton<ContinueSocialPuzzleSignal>();
 }
 
 void PuzzleAppContext::mapCommands() {
@@ -144,6 +149,7 @@ void PuzzleAppContext::mapViews() {
     _mediatorMap.mapView<PuzzleView, PuzzleMediator>();
     _mediatorMap.mapView<CategoryView, CategoryMediator>();
     _mediatorMap.mapView<SocialChallengeView, SocialChallengeMediator>();
+    _mediatorMap.mapView<SocialCurrentChallengesView, SocialCurrentChallengesMediator>();
 }
 
 void PuzzleAppContext::mapServices() {

@@ -15,7 +15,9 @@
 #include "tarvo/puzzle/model/SocialModel.h"
 #include "tarvo/puzzle/model/services/DialogService.h"
 #include "tarvo/puzzle/model/services/social/FacebookService.h"
+#include "tarvo/puzzle/signals/AcceptSocialPuzzleSignal.h"
 #include "tarvo/puzzle/signals/ConfigChangedSignal.h"
+#include "tarvo/puzzle/signals/ContinueSocialPuzzleSignal.h"
 #include "tarvo/puzzle/signals/DeletePuzzleSignal.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
 #include "tarvo/puzzle/signals/PuzzleDeletedSignal.h"
@@ -39,6 +41,8 @@ void CategoryMediator::inject(platform::wiring::Injector& injector) {
     _puzzleModel = injector.getInstance<PuzzleModel>();
     _socialModel = injector.getInstance<SocialModel>();
     _dialogService = injector.getInstance<DialogService>();
+    _acceptSocialPuzzleSignal = injector.getInstance<AcceptSocialPuzzleSignal>();
+    _continueSocialPuzzleSignal = injector.getInstance<ContinueSocialPuzzleSignal>();
     if (injector.hasMapping<FacebookService>()) _facebookService = injector.getInstance<FacebookService>();
 }
 
@@ -64,6 +68,13 @@ void CategoryMediator::onRegister() {
     connections += _puzzleDeletedSignal->add([this](const std::string& id) { onPuzzleDeleted(id); });
     connections += view->addEventListener(SettingEventNames::LEVEL, [this](Event& e) { onLevel(e); });
     requestBadge();
+    // The current-challenges screen has handed the game over already.
+    const auto openChallengeGame = [this](const std::shared_ptr<SelectedPuzzleVO>&) {
+        view->removeCurrentSocialShizzle();
+        _navigationSignal->dispatch(NavigationConstants::PUZZLE);
+    };
+    connections += _continueSocialPuzzleSignal->add(openChallengeGame);
+    connections += _acceptSocialPuzzleSignal->add(openChallengeGame);
     if (_socialModel->deeplinkToSocialChallenges) {
         view->deeplinkToSocialChallenges = true;
         view->deeplinkToSocialChallengeType = _socialModel->deeplinkToSocialChallengeType;

@@ -17,7 +17,9 @@ class Event;
 
 namespace tarvo::puzzle {
 
+class AcceptSocialPuzzleSignal;
 class Config;
+class ContinueSocialPuzzleSignal;
 class ConfigChangedSignal;
 class DeletePuzzleSignal;
 class DialogService;
@@ -80,6 +82,8 @@ private:
     std::shared_ptr<PuzzleModel> _puzzleModel;
     std::shared_ptr<SocialModel> _socialModel;
     std::shared_ptr<DialogService> _dialogService;
+    std::shared_ptr<AcceptSocialPuzzleSignal> _acceptSocialPuzzleSignal;
+    std::shared_ptr<ContinueSocialPuzzleSignal> _continueSocialPuzzleSignal;
     // Null where the app has no social network.
     std::shared_ptr<FacebookService> _facebookService;
     // The challenge Play handed over last, until its friend is looked up.

@@ -26,6 +26,7 @@
 #include "tarvo/puzzle/view/singleplayer/SetItemView.h"
 #include "tarvo/puzzle/view/social/SocialChallengePuzzlePopup.h"
 #include "tarvo/puzzle/view/social/SocialChallengeView.h"
+#include "tarvo/puzzle/view/social/SocialCurrentChallengesView.h"
 #include "tarvo/puzzle/view/social/SocialView.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 #include "tarvo/puzzle/model/services/SequentialImageLoader.h"
@@ -254,7 +255,7 @@ void CategoryView::openSocialScreen(const std::string& socialType) {
         });
         _socialView = challenge;
     } else {
-        _socialView = std::make_shared<SocialView>();
+        _socialView = std::make_shared<SocialCurrentChallengesView>();
     }
     _socialView->setName(socialType);
     _connections += _socialView->startInvite.add(
