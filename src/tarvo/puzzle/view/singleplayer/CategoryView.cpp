@@ -28,6 +28,7 @@
 #include "tarvo/puzzle/view/social/SocialChallengeView.h"
 #include "tarvo/puzzle/view/social/SocialCurrentChallengesView.h"
 #include "tarvo/puzzle/view/social/SocialView.h"
+#include "tarvo/puzzle/view/util/TextUtil.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 #include "tarvo/puzzle/model/services/SequentialImageLoader.h"
 
@@ -75,10 +76,7 @@ void CategoryView::setSavedGamesArray(std::optional<std::vector<std::shared_ptr<
 int CategoryView::gridColumns(unsigned width) { return width == 1024 ? 3 : 4; }
 
 std::string CategoryView::challengeTitle(const std::string& titleTemplate, const std::string& name) {
-    static const std::string kPlaceholder = "#name#";
-    std::string title = titleTemplate;
-    if (const auto at = title.find(kPlaceholder); at != std::string::npos) title.replace(at, kPlaceholder.size(), name);
-    return title;
+    return TextUtil::replaceFirst(titleTemplate, "#name#", name);
 }
 
 void CategoryView::build() {

@@ -11,6 +11,7 @@
 #include "tarvo/puzzle/view/components/ImageLoader.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/social/SocialCurrentChallengesTextClass.h"
+#include "tarvo/puzzle/view/util/TextUtil.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 
 namespace tarvo::puzzle {
@@ -31,11 +32,6 @@ constexpr float kIconX = 70, kPieceY = 56, kLineOffset = 36, kPieceWidth = 300, 
 constexpr float kTimeGap = 50, kWinnerY = 41, kLoserY = 77, kLineSize = 18, kLineHeight = 30;
 constexpr std::uint32_t kLineColor = 0x717171;
 constexpr float kDeclineX = 550, kAcceptX = 670, kButtonY = 30, kButtonLabelSize = 16;
-
-std::string replaceFirst(std::string text, const std::string& placeholder, const std::string& value) {
-    if (const auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
-    return text;
-}
 
 bool hasStatus(const SocialChallengeVO& c, const char* status) { return c.status && *c.status == status; }
 
@@ -71,8 +67,9 @@ SocialCurrentChallengeItemRenderer::Content SocialCurrentChallengeItemRenderer::
         const std::int32_t loserSeconds = data ? data->loserTimeInSeconds : 0;
         const bool won = challenge.user && winner != 0 && winner == challenge.user->tarvoUserId;
         const std::string& text = winner == 0 ? Texts::SOCIAL_EQUALIZED : won ? Texts::YOU_WON_FROM : Texts::YOU_LOST_FROM;
-        content.title = replaceFirst(text, "#name#", otherName);
-        if (winner != 0) content.title = replaceFirst(content.title, "#num#", std::to_string(loserSeconds - winnerSeconds));
+        content.title = TextUtil::replaceFirst(text, "#name#", otherName);
+        if (winner != 0)
+            content.title = TextUtil::replaceFirst(content.title, "#num#", std::to_string(loserSeconds - winnerSeconds));
         // A tie names the opponent first.
         const bool initiatorWon = initiator && winner != 0 && winner == initiator->tarvoUserId;
         content.winnerLine = (initiatorWon ? initiatorName : opponentName) + " - " +
@@ -83,9 +80,10 @@ SocialCurrentChallengeItemRenderer::Content SocialCurrentChallengeItemRenderer::
         const bool playing = hasStatus(challenge, C::TARVO_WEBSERVICE_STATUS_CHALLENGE_INITIATOR_IS_PLAYING);
         content.white = playing;
         content.buttons = playing ? Buttons::Continue : Buttons::None;
-        content.title = replaceFirst(playing ? Texts::YOU_ARE_CHALLENGING : Texts::YOU_CHALLENGED, "#name#", otherName);
+        content.title =
+            TextUtil::replaceFirst(playing ? Texts::YOU_ARE_CHALLENGING : Texts::YOU_CHALLENGED, "#name#", otherName);
     } else {
-        content.title = replaceFirst(Texts::CHALLENGED_YOU, "#name#", otherName);
+        content.title = TextUtil::replaceFirst(Texts::CHALLENGED_YOU, "#name#", otherName);
         if (hasStatus(challenge, C::TARVO_WEBSERVICE_STATUS_CHALLENGE_OPPONENT_CHALLENGED)) {
             content.white = true;
             content.buttons = Buttons::DeclineAccept;

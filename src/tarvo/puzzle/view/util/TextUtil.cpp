@@ -20,4 +20,9 @@ TextUtil::Field TextUtil::createTextField(const std::optional<std::string>& text
     return field;
 }
 
+std::string TextUtil::replaceFirst(std::string text, std::string_view placeholder, std::string_view value) {
+    if (const auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+    return text;
+}
+
 }  // namespace tarvo::puzzle

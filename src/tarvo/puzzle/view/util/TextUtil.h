@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/TextField.h"
 
@@ -20,6 +21,8 @@ public:
                                 float height = 100, const std::string& font = "UbuntuRegular", bool alignLeft = false,
                                 float size = 12);
     // Left-aligned, black unless told otherwise.
+    // The first `placeholder` of a text template becomes `value`; later ones stay.
+    static std::string replaceFirst(std::string text, std::string_view placeholder, std::string_view value);
     static Field createTextField(const std::optional<std::string>& text, float x = 0, float y = 0, float width = 300,
                                  float height = 100, const std::string& font = "UbuntuRegular", float size = 12,
                                  std::uint32_t color = 0x000000);

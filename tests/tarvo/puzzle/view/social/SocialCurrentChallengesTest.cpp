@@ -465,4 +465,28 @@ TEST_F(CurrentChallengesScreen, TheLibraryOpensAContinuedGameTheSameWay) {
     EXPECT_FALSE(view->socialView());
 }
 
+TEST_F(CurrentChallengesScreen, TheHomeWidgetsDeepLinkOpensTheScreenAndBackFromItEndsIt) {
+    social->deeplinkToSocialChallenges = true;
+    social->deeplinkToSocialChallengeType = SocialModel::SOCIAL_DEEPLINK_TYPE_CHALLENGE;
+    recordHandOvers();
+    visit();
+    const auto hosted = std::dynamic_pointer_cast<SocialCurrentChallengesView>(view->socialView());
+    ASSERT_TRUE(hosted);
+    EXPECT_TRUE(hosted->spinner());
+    signedIn();
+    const auto playing = challenge(3, "OPPONENTISPLAYING", kBob);
+    listed({playing});
+    ASSERT_TRUE(hosted->list());
+
+    tap(*view->backButton());
+    EXPECT_EQ(view->currentState(), 0u);
+    EXPECT_FALSE(view->socialView());
+    EXPECT_TRUE(hosted->isDisposed());
+    // The screen's mediator is gone with it: its waits end, its buttons' answers open nothing.
+    hosted->continueChallenge.dispatch(playing);
+    social->gameLoadedSignal.dispatch(gameOf(*playing));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(sent("game/get").empty());
+}
+
 }  // namespace
