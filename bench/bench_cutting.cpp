@@ -5,8 +5,10 @@
 //   the builder takes them (targets: at most 30 ms and 40 ms on 8 threads).
 // - BM_WorstBuildFrame/PIECES/WIDTH: one whole build on the stage of a running engine (the
 //   uploads go to the GPU as in the game), frames run back to back as in the windowed loop's
-//   build frames, until every piece image is on the GPU; the time reported is the build's slowest frame on the main thread,
-//   build() included in the first (targets: at most 4 ms at 2048 and 6 ms at 4096).
+//   build frames, until every piece image is on the GPU; the time reported is the build's
+//   slowest frame, build() included in the first, with the slowest frame's main-thread CPU
+//   time and the frames over the budget beside it (targets: at most 4 ms at 2048 and 6 ms
+//   at 4096).
 // - BM_BoardDraw1000: a frame of the 1000 pieces of a 2048 x 1536 picture scattered over the
 //   board at half the fit scale, one piece moved so that all are drawn (target: at most 3
 //   draw calls for the piece layer).
@@ -116,15 +118,24 @@ void freeGame(PuzzleModel& model) {
     model.setPieceVOs({});
 }
 
+// CPU time of the calling thread, in ms: what a frame costs the main thread whatever else
+// the machine runs.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_WorstBuildFrame(benchmark::State& state) {
     const std::string pieces = std::to_string(state.range(0));
     const int w = static_cast<int>(state.range(1)), h = w * 3 / 4;
+    const double budgetMs = w > 2048 ? 6 : 4;
     const auto bmp = picture(w, h);
     Scene scene;
     // As in the windowed game: the builder's frames do not wait for the workers.
     platform::runtime::FrameLoop realTime(platform::runtime::FrameLoop::Mode::RealTime);
-    double worstMs = 0;
-    int frames = 0;
+    double worstMs = 0, worstCpuMs = 0;
+    int frames = 0, overBudget = 0;
     for (auto _ : state) {
         RandomSource::seed(5);
         auto model = newGame(pieces);
@@ -132,14 +143,19 @@ void BM_WorstBuildFrame(benchmark::State& state) {
         scene.root().addChild(builder);
         double worst = 0;
         auto start = Clock::now();
+        double startCpu = threadCpuMs();
         builder->build(model, bmp);
-        frames = 0;
+        frames = overBudget = 0;
         while (builder->state() != PuzzleBuilder::State::Done) {
             scene.engine.advanceTime(1.0 / 60);
             scene.engine.render();
             const auto end = Clock::now();
+            const double endCpu = threadCpuMs();
             worst = std::max(worst, std::chrono::duration<double>(end - start).count());
+            worstCpuMs = std::max(worstCpuMs, endCpu - startCpu);
+            overBudget += endCpu - startCpu > budgetMs;
             start = end;
+            startCpu = endCpu;
             ++frames;
         }
         state.SetIterationTime(worst);
@@ -148,6 +164,10 @@ void BM_WorstBuildFrame(benchmark::State& state) {
         freeGame(*model);
     }
     state.counters["worst_ms"] = worstMs;
+    // The main thread's own time, apart from what the machine's load adds to the wall time,
+    // and how many frames of the last build took more of it than the budget.
+    state.counters["worst_cpu_ms"] = worstCpuMs;
+    state.counters["over_budget"] = overBudget;
     state.counters["frames"] = frames;
 }
 

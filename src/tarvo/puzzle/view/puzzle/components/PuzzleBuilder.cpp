@@ -21,11 +21,6 @@ namespace tarvo::puzzle {
 
 using platform::display::Event;
 
-namespace {
-// Set while the program starts, before main.
-const auto kProgramStart = std::chrono::steady_clock::now();
-}  // namespace
-
 std::string PuzzleBuilder::maskSetName(const std::string& difficulty) {
     static const std::map<std::string, std::string> kSets = {
         {"4", "NewPuzzleMask02x02"},   {"15", "NewPuzzleMask05x03"},  {"24", "NewPuzzleMask06x04"},
@@ -188,7 +183,7 @@ void PuzzleBuilder::finish() {
     // For timing from the outside: since the program started, and the build alone.
     const auto now = std::chrono::steady_clock::now();
     const auto ms = [](auto d) { return std::to_string(std::lround(std::chrono::duration<double, std::milli>(d).count())); };
-    trace("PuzzleBuilder :: buildComplete after " + ms(now - kProgramStart) + " ms (cutting took " + ms(now - _started) +
+    trace("PuzzleBuilder :: buildComplete after " + msSinceProgramStart() + " ms (cutting took " + ms(now - _started) +
           " ms)");
     PuzzleEvent complete(PuzzleEvent::BUILD_COMPLETE);
     dispatchEvent(complete);

@@ -9,6 +9,7 @@
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/enum/AssetNameConstants.h"
 #include "tarvo/puzzle/enum/SettingEventNames.h"
+#include "tarvo/puzzle/utils/Trace.h"
 #include "tarvo/puzzle/view/components/CacheableImageLoader.h"
 #include "tarvo/puzzle/view/components/DifficultyButton.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
@@ -144,6 +145,8 @@ void NewPuzzlePopup::onTriggered(Event& event) {
     if (name == PLAY_BUTTON) {
         // The owner may close and drop the popup while it hears the signal.
         auto alive = weak_from_this().lock();
+        // With the builder's "buildComplete" line: the wait from Start to a playable board.
+        trace("NewPuzzlePopup :: start after " + msSinceProgramStart() + " ms");
         playButtonClicked.dispatch(_selectedPuzzleVO);
     } else if (name == BORDER_SNAP_BUTTON) {
         auto& flag = _selectedPuzzleVO->stateVO->borderSnapping;
