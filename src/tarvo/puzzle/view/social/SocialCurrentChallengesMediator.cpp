@@ -111,13 +111,17 @@ void SocialCurrentChallengesMediator::onList(const SocialModel::ChallengeList& l
 
 void SocialCurrentChallengesMediator::respond(const std::shared_ptr<SocialChallengeVO>& challenge, const char* status) {
     if (!challenge) return;
+    if (!challenge->gameData) {
+        trace("SocialCurrentChallengesMediator :: the challenge names no game");
+        return;
+    }
     _socialModel->currentChallenge = challenge;
     if (status) challenge->status = status;
     // A later tap takes over from one still waiting.
     _updateWait.disconnect();
     _gameWait = _socialModel->gameLoadedSignal.addOnce(
         [this](const std::shared_ptr<SocialGameVO>& game) { onGame(game); });
-    _socialModel->getGame(challenge->gameData ? challenge->gameData->relatedGameId : 0);
+    _socialModel->getGame(challenge->gameData->relatedGameId);
 }
 
 void SocialCurrentChallengesMediator::onGame(const std::shared_ptr<SocialGameVO>& game) {

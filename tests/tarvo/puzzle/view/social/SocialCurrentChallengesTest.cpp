@@ -394,13 +394,19 @@ TEST_F(CurrentChallengesScreen, DecliningTheOnlyRowShowsTheEmptyText) {
     EXPECT_TRUE(handed.empty());
 }
 
-TEST_F(CurrentChallengesScreen, AGameWithoutThePlayersEntryOpensNothing) {
+TEST_F(CurrentChallengesScreen, AChallengeWithoutGameDataOrAGameWithoutThePlayersEntryOpensNothing) {
     recordHandOvers();
     TraceCapture traces;
     showScreen();
     signedIn();
     const auto playing = challenge(3, "OPPONENTISPLAYING", kBob);
-    listed({playing});
+    auto bare = challenge(4, "OPPONENTCHALLENGED", kBob);
+    bare->gameData = nullptr;
+    listed({bare, playing});
+    tap(*row(0).acceptButton());
+    EXPECT_TRUE(sent("game/get").empty());
+    EXPECT_EQ(*bare->status, "OPPONENTCHALLENGED");
+    EXPECT_NE(traces.text().find("names no game"), std::string::npos);
     screen->continueChallenge.dispatch(playing);
     auto game = newGame(kBob, 12, entry("40"), entry("1"));
     game->gameId = 503;
