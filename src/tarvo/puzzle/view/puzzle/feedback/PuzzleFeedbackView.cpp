@@ -9,9 +9,9 @@
 #include "tarvo/puzzle/model/vo/social/SocialChallengeVO.h"
 #include "tarvo/puzzle/view/components/LabelButton.h"
 #include "tarvo/puzzle/view/home/HomeCarrousselView.h"
-#include "tarvo/puzzle/view/singleplayer/CategoryView.h"
 #include "tarvo/puzzle/view/util/DisplayObjectPositioner.h"
 #include "tarvo/puzzle/view/util/GraphicUtils.h"
+#include "tarvo/puzzle/view/util/TextUtil.h"
 #include "tarvo/puzzle/view/util/TitleUtil.h"
 
 namespace tarvo::puzzle {
@@ -98,7 +98,7 @@ std::string PuzzleFeedbackView::challengeLine() const {
     if (!challenge) return {};
     if (challenge->isOwn()) {
         const auto& opponent = challenge->gameData ? challenge->gameData->facebookOpponent() : nullptr;
-        return CategoryView::challengeTitle(txtWinscreenChallenged, opponent ? opponent->name : "");
+        return TextUtil::replaceFirst(txtWinscreenChallenged, "#name#", opponent ? opponent->name : "");
     }
     if (challenge->status != TarvoWebServiceConstants::TARVO_WEBSERVICE_STATUS_CHALLENGE_GAME_COMPLETED) return {};
     const std::int32_t winner = challenge->winnerTarvoUserId;
@@ -106,7 +106,7 @@ std::string PuzzleFeedbackView::challengeLine() const {
                               : winner != challenge->initiatedBy ? txtWinscreenWonFrom
                                                                  : txtWinscreenLostFrom;
     const auto& initiator = challenge->facebookinitiatedBy;
-    return CategoryView::challengeTitle(line, initiator ? initiator->name : "");
+    return TextUtil::replaceFirst(line, "#name#", initiator ? initiator->name : "");
 }
 
 void PuzzleFeedbackView::dispose() {
