@@ -29,6 +29,30 @@ DifficultyButton::DifficultyButton(const std::string& text, std::shared_ptr<plat
     }
 }
 
+DifficultyButton::Row DifficultyButton::addCountButtons(platform::display::DisplayObjectContainer& parent,
+                                                        const std::vector<LevelConstants::Choice>& counts, float left,
+                                                        float top, const std::string& selected) {
+    constexpr std::size_t kPerRow = 4;
+    constexpr float kColumnWidth = 86, kRowHeight = 70;
+    Row buttons;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        auto button = std::make_shared<DifficultyButton>();
+        button->setName(counts[i].level);
+        button->setLabel(counts[i].pieces);
+        button->setPosition(left + float(i % kPerRow) * kColumnWidth, top + float(i / kPerRow) * kRowHeight);
+        if (counts[i].level == selected) button->select();
+        parent.addChild(button);
+        buttons.push_back(std::move(button));
+    }
+    return buttons;
+}
+
+void DifficultyButton::selectOnly(const Row& buttons, const std::string& name) {
+    for (const auto& button : buttons) button->deselect();
+    for (const auto& button : buttons)
+        if (button->name() == name) button->select();
+}
+
 float DifficultyButton::labelShift(std::size_t characters) {
     switch (characters) {
         case 2: return 1;

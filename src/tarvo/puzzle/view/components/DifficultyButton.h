@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "tarvo/puzzle/enum/LevelConstants.h"
 
 namespace tarvo::puzzle {
 
@@ -22,6 +24,15 @@ public:
     void select();
     void deselect();
     bool isSelected() const { return _selected; }
+
+    using Row = std::vector<std::shared_ptr<DifficultyButton>>;
+    // The popups' piece counts: one button per choice, named by its level and labelled by its
+    // pieces, four to a row from (left, top); the one of `selected` is selected.
+    static Row addCountButtons(platform::display::DisplayObjectContainer& parent,
+                               const std::vector<LevelConstants::Choice>& counts, float left, float top,
+                               const std::string& selected);
+    // Only the button named `name` stays selected.
+    static void selectOnly(const Row& buttons, const std::string& name);
 
     // How far left a label of that many characters moves, so that short counts sit centred.
     static float labelShift(std::size_t characters);

@@ -24,8 +24,7 @@ constexpr float kPictureY = 70;
 constexpr float kFadeIn = 1.2f;
 constexpr float kArrowInset = 80;
 constexpr float kButtonScale = 0.8f;
-constexpr float kCountGap = 40, kCountColumnWidth = 86, kCountRowHeight = 70;
-constexpr int kCountsPerRow = 4;
+constexpr float kCountGap = 40;
 constexpr float kPlayRight = 95, kPlayBottom = 34;
 constexpr float kSwitchAbovePlay = 40, kSwitchOffRight = 168, kSwitchOnRight = 170;
 constexpr float kSwitchLabelBelow = 40, kSwitchLabelSize = 16, kSwitchLabelWidth = 200;
@@ -107,17 +106,8 @@ void SocialChallengePuzzlePopup::buildArrows() {
 void SocialChallengePuzzlePopup::buildDifficultyButtons() {
     const float left = (float(POPUP_WIDTH) - float(PREVIEW_WIDTH)) / 2;
     const float top = kPictureY + float(PREVIEW_HEIGHT) + kCountGap;
-    const auto& counts = LevelConstants::possibleDifficultiesSocial;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        auto button = std::make_shared<DifficultyButton>();
-        button->setName(counts[i].level);
-        button->setLabel(counts[i].pieces);
-        button->setPosition(left + float(i % kCountsPerRow) * kCountColumnWidth,
-                            top + float(i / kCountsPerRow) * kCountRowHeight);
-        if (counts[i].level == _difficulty) button->select();
-        addChild(button);
-        _difficultyButtons.push_back(std::move(button));
-    }
+    _difficultyButtons =
+        DifficultyButton::addCountButtons(*this, LevelConstants::possibleDifficultiesSocial, left, top, _difficulty);
 }
 
 void SocialChallengePuzzlePopup::buildPlayButton() {
@@ -185,9 +175,7 @@ void SocialChallengePuzzlePopup::selectDifficulty(const std::string& count) {
     _difficulty = count;
     dispatchEventWith(SettingEventNames::LEVEL, true, count);
     if (isDisposed()) return;
-    for (const auto& button : _difficultyButtons) button->deselect();
-    for (const auto& button : _difficultyButtons)
-        if (button->name() == _difficulty) button->select();
+    DifficultyButton::selectOnly(_difficultyButtons, _difficulty);
 }
 
 void SocialChallengePuzzlePopup::showBorderSwitch() {

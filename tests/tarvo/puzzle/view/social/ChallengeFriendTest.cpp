@@ -6,6 +6,7 @@
 
 #include "platform/controls/List.h"
 #include "platform/display/TextField.h"
+#include "tarvo/puzzle/enum/SocialConstants.h"
 #include "tarvo/puzzle/model/PuzzleModel.h"
 #include "tarvo/puzzle/model/SettingsModel.h"
 #include "tarvo/puzzle/model/SocialModel.h"
@@ -289,6 +290,24 @@ TEST_F(ChallengeFriend, LeavingTheScreenEndsItsWaitsAndTheScreen) {
     EXPECT_EQ(social->authenticationDidCompletedForUser.numListeners(), 0u);
     answerFriends({bob});
     EXPECT_FALSE(screen->list());
+}
+
+TEST_F(ChallengeFriend, TheTeaserLinkOpensTheFriendsScreenRightAfterTheBuild) {
+    social->deeplinkToSocialChallenges = true;
+    social->deeplinkToSocialChallengeType = SocialConstants::SOCIAL_DEEPLINK_TYPE_TEASER;
+    visit();
+    EXPECT_EQ(view->currentState(), 1u);
+    EXPECT_EQ(view->tab()->label().text(), "CHALLENGE A FRIEND");
+    auto screen = std::dynamic_pointer_cast<SocialChallengeView>(view->socialView());
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->spinner());
+    EXPECT_TRUE(alert->shown().empty());
+    bool page = false;
+    for (const auto& h : analytics->hits())
+        page = page || (h.kind == Hit::Kind::Screen && h.name == "Home/Overview/Social/ChallengeFriend");
+    EXPECT_TRUE(page);
+    answerFriends({bob});
+    EXPECT_EQ(screen->list()->renderers().size(), 1u);
 }
 
 }  // namespace

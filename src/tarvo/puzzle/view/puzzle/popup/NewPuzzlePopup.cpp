@@ -28,7 +28,6 @@ constexpr float kPreviewY = 70;
 constexpr float kFadeIn = 1.2f;
 constexpr float kButtonScale = 0.8f;
 constexpr float kSwitchScale = 0.6f;
-constexpr float kCountColumnWidth = 86, kCountRowHeight = 70;
 constexpr std::uint32_t kConceptColor = 0x333333;
 constexpr std::uint32_t kSwitchLabelColor = 0x2F2F2F;
 
@@ -79,16 +78,7 @@ void NewPuzzlePopup::buildPreview() {
 void NewPuzzlePopup::buildDifficultyButtons() {
     const float left = std::round(float(POPUP_WIDTH) / 2 - float(PREVIEW_WIDTH) / 2);
     const float top = kPreviewY + float(PREVIEW_HEIGHT) + 40;
-    const auto& counts = LevelConstants::possibleDifficulties;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        auto button = std::make_shared<DifficultyButton>();
-        button->setName(counts[i].level);
-        button->setLabel(counts[i].pieces);
-        button->setPosition(left + float(i % 4) * kCountColumnWidth, top + float(i / 4) * kCountRowHeight);
-        if (counts[i].level == difficulty) button->select();
-        addChild(button);
-        _difficultyButtons.push_back(std::move(button));
-    }
+    _difficultyButtons = DifficultyButton::addCountButtons(*this, LevelConstants::possibleDifficulties, left, top, difficulty);
 }
 
 void NewPuzzlePopup::buildPlayButton() {
@@ -168,9 +158,7 @@ void NewPuzzlePopup::selectDifficulty(const std::string& count) {
     // Sent also for the count already selected: the owner keeps whatever was tapped last.
     dispatchEventWith(SettingEventNames::LEVEL, true, count);
     if (isDisposed()) return;
-    for (const auto& button : _difficultyButtons) button->deselect();
-    for (const auto& button : _difficultyButtons)
-        if (button->name() == difficulty) button->select();
+    DifficultyButton::selectOnly(_difficultyButtons, difficulty);
 }
 
 void NewPuzzlePopup::showSwitch(const Switch& control, bool on) {
