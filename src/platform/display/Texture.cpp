@@ -76,11 +76,8 @@ std::shared_ptr<Texture> Texture::premultipliedPage(int width, int height) {
     base->height = height;
     base->premultiplied = true;
     base->page = true;
-    if (Renderer* renderer = uploadTarget()) {
-        if (!base->upload(*renderer, nullptr, 0)) return nullptr;
-    } else {
-        base->pending.assign(std::size_t(width) * height * 4, 0);
-    }
+    // While an engine runs, the GPU memory comes with the first write (see writePremultiplied).
+    if (!uploadTarget()) base->pending.assign(std::size_t(width) * height * 4, 0);
     return std::shared_ptr<Texture>(new Texture(std::move(base), 1));
 }
 
@@ -94,6 +91,10 @@ bool Texture::writePremultiplied(int x, int y, const std::uint8_t* argb, int wid
         x + width > _base->width || y + height > _base->height || stride < width * 4)
         return false;
     Base& base = *_base;
+    if (!base.texture && base.pending.empty()) {
+        Renderer* renderer = uploadTarget();
+        if (!renderer || !base.upload(*renderer, nullptr, 0)) return false;
+    }
     if (base.texture) return base.owner && base.rendererLife &&
                              base.owner->device().updatePremultiplied(base.texture.get(), x, y, argb, width, height, stride);
     for (int row = 0; row < height; ++row)

@@ -31,7 +31,9 @@ public:
                                                             int stride, float scale = 1);
     // A page of premultiplied pixels (the form above) filled region by region with
     // writePremultiplied: many images in one GPU texture, drawn together. What is never
-    // written is undefined on the GPU (clear while the page waits for an engine).
+    // written is undefined on the GPU (clear while the page waits for an engine). Made while
+    // an engine runs, it takes its GPU memory with its first write and draws nothing before:
+    // a software driver clears a large page's memory, which is a frame's work of its own.
     static std::shared_ptr<Texture> premultipliedPage(int width, int height);
     // The largest page side: the running engine's GPU's, else 4096.
     static int maxPageSize();

@@ -284,4 +284,20 @@ TEST_F(RenderTest, TexturesMadeWhileAnEngineRunsGoToTheGpuAtOnce) {
     EXPECT_EQ(framePixel(10, 10), 0x00ff00u);
 }
 
+// Its GPU memory comes with its first write; a region then draws what was written into it.
+TEST_F(RenderTest, APageMadeWhileAnEngineRunsTakesTheGpuAtItsFirstWrite) {
+    auto page = Texture::premultipliedPage(32, 32);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isUploaded());
+    const std::vector<std::uint32_t> blue(16 * 16, 0xff0000ffu);  // premultiplied ARGB words
+    EXPECT_TRUE(page->writePremultiplied(16, 0, reinterpret_cast<const std::uint8_t*>(blue.data()), 16, 16, 16 * 4));
+    EXPECT_TRUE(page->isUploaded());
+    EXPECT_FALSE(page->writePremultiplied(20, 0, reinterpret_cast<const std::uint8_t*>(blue.data()), 16, 16, 16 * 4))
+        << "outside the page";
+    auto image = std::make_shared<Image>(Texture::fromTexture(page, Rect{16, 0, 16, 16}));
+    image->setScale(4);
+    EXPECT_EQ(drawCallsFor({image}), 1);
+    EXPECT_EQ(framePixel(30, 30), 0x0000ffu);
+}
+
 }  // namespace
