@@ -27,6 +27,7 @@
 #include "tarvo/puzzle/model/services/ImageLoaderRequest.h"
 #include "tarvo/puzzle/model/services/PuzzlePackService.h"
 #include "tarvo/puzzle/signals/NavigationSignal.h"
+#include "tarvo/puzzle/view/WidgetFixture.h"
 #include "tarvo/puzzle/view/home/HomeView.h"
 
 namespace tarvo::puzzle::test {
@@ -42,16 +43,7 @@ protected:
         auto& assets = Assets::getInstance();
         assets.setContentScaleFactor(1);
         assets.prepareAll();
-        if (Assets::getTexture("button_start")) return;
-        platform::runtime::MainQueue atlasQueue;
-        bool loaded = false;
-        assets.setMainQueue(&atlasQueue);
-        assets.addAtlasQueue("assets/spritesheets/homepage_1x.png", "assets/spritesheets/homepage_1x.xml",
-                             [&] { loaded = true; });
-        assets.startLoadingAtlasQueue();
-        for (int i = 0; i < 100 && (!loaded || !atlasQueue.empty()); ++i) atlasQueue.drain();
-        assets.setMainQueue(nullptr);
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(widget_test::loadHomepageAtlas());
     }
 
     void SetUp() override {
