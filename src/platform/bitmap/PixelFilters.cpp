@@ -12,6 +12,14 @@ namespace {
 
 constexpr int kTile = 8;
 
+// out = in x weight, and out += in x weight, over n values.
+PLATFORM_PIXEL_LOOP void weighted(const std::int32_t* in, std::int32_t* out, int n, std::int32_t weight) {
+    for (int x = 0; x < n; ++x) out[x] = in[x] * weight;
+}
+PLATFORM_PIXEL_LOOP void addWeighted(const std::int32_t* in, std::int32_t* out, int n, std::int32_t weight) {
+    for (int x = 0; x < n; ++x) out[x] += in[x] * weight;
+}
+
 // Box weights doubled to stay whole: a box of 2 is 1, 2, 1; of 3 is 2, 2, 2.
 std::vector<std::int32_t> boxWeights(int blur) {
     blur = std::clamp(blur, 1, 64);
@@ -40,9 +48,12 @@ public:
         _margin = margin;
         _w = width + 2 * margin;
         _h = height + 2 * margin;
-        // The alpha with room for the blur's reach around the output.
+        // The alpha with room for the blur's reach around the output. The buffers are the
+        // thread's own and kept from one bitmap to the next: fresh memory for large bitmaps
+        // cost more in page faults than the blur itself.
         int bw = _w + 2 * rx, bh = _h + 2 * ry;
-        std::vector<std::int32_t> a(static_cast<std::size_t>(bw) * bh, 0), b;
+        thread_local std::vector<std::int32_t> a, b;
+        a.assign(static_cast<std::size_t>(bw) * bh, 0);
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* in = &alpha[static_cast<std::size_t>(y) * width];
             std::int32_t* out = &a[static_cast<std::size_t>(y + margin + ry) * bw + margin + rx];
@@ -51,35 +62,30 @@ public:
         const int kx = static_cast<int>(wx.size()), ky = static_cast<int>(wy.size());
         for (int pass = 0; pass < passes; ++pass) {
             const int nw = bw - (kx - 1);
-            b.assign(static_cast<std::size_t>(nw) * bh, 0);
+            b.resize(static_cast<std::size_t>(nw) * bh);  // every value is written below
             for (int y = 0; y < bh; ++y) {
                 const std::int32_t* in = &a[static_cast<std::size_t>(y) * bw];
                 std::int32_t* out = &b[static_cast<std::size_t>(y) * nw];
-                for (int k = 0; k < kx; ++k) {
-                    const std::int32_t weight = wx[static_cast<std::size_t>(k)];
-                    for (int x = 0; x < nw; ++x) out[x] += in[x + k] * weight;
-                }
+                weighted(in, out, nw, wx[0]);
+                for (int k = 1; k < kx; ++k) addWeighted(in + k, out, nw, wx[static_cast<std::size_t>(k)]);
             }
             a.swap(b);
             bw = nw;
         }
         for (int pass = 0; pass < passes; ++pass) {
             const int nh = bh - (ky - 1);
-            b.assign(static_cast<std::size_t>(bw) * nh, 0);
+            b.resize(static_cast<std::size_t>(bw) * nh);
             for (int y = 0; y < nh; ++y) {
                 std::int32_t* out = &b[static_cast<std::size_t>(y) * bw];
-                for (int k = 0; k < ky; ++k) {
-                    const std::int32_t* in = &a[static_cast<std::size_t>(y + k) * bw];
-                    const std::int32_t weight = wy[static_cast<std::size_t>(k)];
-                    for (int x = 0; x < bw; ++x) out[x] += in[x] * weight;
-                }
+                const std::int32_t* first = &a[static_cast<std::size_t>(y) * bw];
+                weighted(first, out, bw, wy[0]);
+                for (int k = 1; k < ky; ++k)
+                    addWeighted(&a[static_cast<std::size_t>(y + k) * bw], out, bw, wy[static_cast<std::size_t>(k)]);
             }
             a.swap(b);
             bh = nh;
         }
-        // Whole sums below 2^24 are exact as floats, so equal sums stay equal.
-        _values.resize(a.size());
-        for (std::size_t i = 0; i < a.size(); ++i) _values[i] = static_cast<float>(a[i]);
+        _values = &a;
     }
 
     // A reader at a fixed offset from the pixel: the whole part and the bilinear weights.
@@ -94,11 +100,14 @@ public:
     // The blurred alpha (0..1) at `count` pixels of a row from (x, y) of the bitmap, moved
     // by the tap; equal neighbours give their value exactly.
     void row(int x, int y, int count, const Tap& t, float* out) const {
-        const float* p =
-            &_values[static_cast<std::size_t>(y + t.oy + _margin) * _w + static_cast<std::size_t>(x + t.ox + _margin)];
-        const float* q = p + _w;
+        const std::int32_t* p = &(*_values)[static_cast<std::size_t>(y + t.oy + _margin) * _w +
+                                             static_cast<std::size_t>(x + t.ox + _margin)];
+        const std::int32_t* q = p + _w;
+        // Whole sums below 2^24 are exact as floats, so equal sums stay equal.
         for (int i = 0; i < count; ++i) {
-            const float top = p[i] + (p[i + 1] - p[i]) * t.fx, bottom = q[i] + (q[i + 1] - q[i]) * t.fx;
+            const float p0 = static_cast<float>(p[i]), p1 = static_cast<float>(p[i + 1]);
+            const float q0 = static_cast<float>(q[i]), q1 = static_cast<float>(q[i + 1]);
+            const float top = p0 + (p1 - p0) * t.fx, bottom = q0 + (q1 - q0) * t.fx;
             out[i] = (top + (bottom - top) * t.fy) * _scale;
         }
     }
@@ -106,7 +115,7 @@ public:
 private:
     int _margin = 0, _w = 0, _h = 0;
     float _scale = 1;
-    std::vector<float> _values;
+    const std::vector<std::int32_t>* _values = nullptr;  // the thread's buffer, valid until its next blur
 };
 
 std::uint32_t channel(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
@@ -193,7 +202,13 @@ int reachOf(double distance) { return static_cast<int>(std::ceil(std::abs(distan
 // The alpha plane, and its blocks with the range of alpha in each.
 struct Blocks {
     int width, height, columns, rows;
-    std::vector<std::uint8_t> alpha, lo, hi;
+    std::vector<std::uint8_t>& alpha = ownAlpha();  // the thread's, as the blur's buffers
+    std::vector<std::uint8_t> lo, hi;
+
+    static std::vector<std::uint8_t>& ownAlpha() {
+        thread_local std::vector<std::uint8_t> plane;
+        return plane;
+    }
 
     Blocks(const std::uint8_t* argb, int w, int h, int stride)
         : width(w), height(h), columns((w + kTile - 1) / kTile), rows((h + kTile - 1) / kTile) {
@@ -206,11 +221,19 @@ struct Blocks {
             std::uint8_t* tl = &lo[static_cast<std::size_t>(y / kTile) * columns];
             std::uint8_t* th = &hi[static_cast<std::size_t>(y / kTile) * columns];
             for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
-            for (int t = 0, x = 0; t < columns; ++t) {
+            for (int t = 0; t < columns; ++t) {
+                const int x0 = t * kTile, n = std::min(kTile, w - x0);
                 std::uint8_t l = tl[t], hgh = th[t];
-                for (const int end = std::min(w, x + kTile); x < end; ++x) {
-                    l = std::min(l, out[x]);
-                    hgh = std::max(hgh, out[x]);
+                if (n == kTile) {
+                    for (int i = 0; i < kTile; ++i) {
+                        l = std::min(l, out[x0 + i]);
+                        hgh = std::max(hgh, out[x0 + i]);
+                    }
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        l = std::min(l, out[x0 + i]);
+                        hgh = std::max(hgh, out[x0 + i]);
+                    }
                 }
                 tl[t] = l;
                 th[t] = hgh;

@@ -2,6 +2,27 @@
 
 #include <cstdint>
 
+// The hot pixel loops are compiled for AVX2 as well as for any x86-64 processor, and the
+// better one is chosen when the program loads: vector multiplies of 32-bit whole numbers
+// need AVX2 (SSE2 spells them out lane by lane). Not in sanitizer builds: the choice runs
+// before the sanitizer's runtime is up.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PLATFORM_PIXEL_LOOP_PLAIN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PLATFORM_PIXEL_LOOP_PLAIN
+#endif
+#if defined(__x86_64__) && defined(__has_attribute) && !defined(PLATFORM_PIXEL_LOOP_PLAIN)
+#if __has_attribute(target_clones)
+#define PLATFORM_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef PLATFORM_PIXEL_LOOP
+#define PLATFORM_PIXEL_LOOP
+#endif
+
 namespace platform::bitmap {
 
 // Filters baked into a bitmap's pixels: premultiplied 32-bit ARGB words (a cairo image

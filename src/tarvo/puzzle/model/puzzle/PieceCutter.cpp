@@ -65,6 +65,34 @@ std::uint32_t premultiplied(const std::uint8_t* rgba) {
     return a << 24 | pm(rgba[0]) << 16 | pm(rgba[1]) << 8 | pm(rgba[2]);
 }
 
+// The same without a branch, so that rows of pixels go through it in vector steps: for an
+// opaque pixel the rounding gives each channel back unchanged.
+std::uint32_t premultipliedAnyAlpha(const std::uint8_t* rgba) {
+    const std::uint32_t a = rgba[3];
+    auto pm = [a](std::uint32_t c) { return ((c * a + 128) * 257) >> 16; };
+    return a << 24 | pm(rgba[0]) << 16 | pm(rgba[1]) << 8 | pm(rgba[2]);
+}
+
+// Rows of premultiplied pixels smoothed across, four 16-bit channels a pixel: pixel x
+// between span[x] and span[x + 1], the second weighing wx / 256.
+PLATFORM_PIXEL_LOOP void smoothAcross(const std::uint32_t* span, std::uint16_t* out, int n, std::uint32_t wx) {
+    for (int x = 0; x < n; ++x)
+        for (int c = 0; c < 4; ++c)
+            out[4 * x + c] =
+                static_cast<std::uint16_t>((span[x] >> 8 * c & 0xFF) * (256 - wx) + (span[x + 1] >> 8 * c & 0xFF) * wx);
+}
+
+// Two such rows smoothed down to 8-bit channels, the lower weighing wy / 256.
+PLATFORM_PIXEL_LOOP void smoothDown(const std::uint16_t* upper, const std::uint16_t* lower, std::uint8_t* out, int n,
+                                    std::uint32_t wy) {
+    for (int i = 0; i < n; ++i)
+        out[i] = static_cast<std::uint8_t>((upper[i] * (256 - wy) + lower[i] * wy + 32768) >> 16);
+}
+
+PLATFORM_PIXEL_LOOP void premultiplyRow(const std::uint8_t* rgba, std::uint32_t* out, int n) {
+    for (int x = 0; x < n; ++x) out[x] = premultipliedAnyAlpha(rgba + static_cast<std::size_t>(x) * 4);
+}
+
 // The picture seen through one outline of the stretched set, in picture pixels.
 class MaskedPicture : public CropUtil::Drawable {
 public:
@@ -95,9 +123,10 @@ public:
         // A plain shift, the case of every piece: the outline's coverage first, then the
         // picture sampled under it with smoothing, straight from its pixels. The same pixels
         // as cairo's bilinear fill give or take a level of rounding, for a third of its time
-        // and without a copy of the picture.
+        // and without a copy of the picture. The coverage is widened after the fill (see
+        // sampleUnder): stroking the outline as well cost a third of all the pixel work.
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
-        cover(cr);
+        cairo_fill(cr);
         cairo_surface_flush(target);
         sampleUnder(target, m.x0, m.y0);
         cairo_surface_mark_dirty(target);
@@ -143,40 +172,78 @@ private:
     }
 
     // Every covered pixel of the target becomes the picture there, shifted by (x0, y0),
-    // scaled by the coverage; the picture's edge pixels reach on beyond it.
+    // scaled by the coverage; the picture's edge pixels reach on beyond it. The coverage is
+    // the fill's widened by a pixel (the most of the pixel and its four neighbours), so that
+    // neighbours overlap along their cut, as the stroke does for other transforms.
     void sampleUnder(cairo_surface_t* target, double x0, double y0) const {
         const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
         const int ts = cairo_image_surface_get_stride(target);
         std::uint8_t* tdata = cairo_image_surface_get_data(target);
         const int pw = _picture.width, ph = _picture.height;
         if (!tdata || !_picture.valid()) return;
+        // The fill's alpha with a clear border, then widened: each worker keeps its own
+        // between pieces.
+        thread_local std::vector<std::uint8_t> fill, widened;
+        const int fw = tw + 2;
+        fill.assign(static_cast<std::size_t>(fw) * (th + 2), 0);
+        widened.resize(static_cast<std::size_t>(tw) * th);
+        for (int y = 0; y < th; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(tdata + static_cast<std::size_t>(y) * ts);
+            std::uint8_t* out = &fill[static_cast<std::size_t>(y + 1) * fw + 1];
+            for (int x = 0; x < tw; ++x) out[x] = static_cast<std::uint8_t>(in[x] >> 24);
+        }
+        for (int y = 0; y < th; ++y) {
+            const std::uint8_t* f = &fill[static_cast<std::size_t>(y + 1) * fw + 1];
+            std::uint8_t* out = &widened[static_cast<std::size_t>(y) * tw];
+            for (int x = 0; x < tw; ++x)
+                out[x] = std::max(std::max(std::max(f[x], f[x - 1]), std::max(f[x + 1], f[x - fw])), f[x + fw]);
+        }
         int bx, by;
         std::uint32_t wx, wy;
         split(x0, bx, wx);
         split(y0, by, wy);
-        std::vector<int> left(static_cast<std::size_t>(tw)), right(static_cast<std::size_t>(tw));
-        for (int x = 0; x < tw; ++x) {
-            left[static_cast<std::size_t>(x)] = std::clamp(x + bx, 0, pw - 1);
-            right[static_cast<std::size_t>(x)] = std::clamp(x + bx + 1, 0, pw - 1);
-        }
+        // A picture row premultiplied and smoothed across once, for both target rows that read
+        // it: four 16-bit channels a pixel in the target's order, kept by the row's parity.
+        thread_local std::vector<std::uint32_t> span;
+        thread_local std::vector<std::uint16_t> across[2];
+        int held[2] = {-1, -1};
+        span.resize(static_cast<std::size_t>(tw) + 1);
+        for (auto& row : across) row.resize(static_cast<std::size_t>(tw) * 4);
+        auto smoothed = [&](int py) -> const std::uint16_t* {
+            const int k = py & 1;
+            std::uint16_t* out = across[k].data();
+            if (held[k] == py) return out;
+            held[k] = py;
+            // Inside the picture's columns a straight loop; the clamped ends repeat its edge.
+            const int inFrom = std::clamp(-bx, 0, tw + 1), inTo = std::clamp(pw - bx, inFrom, tw + 1);
+            const std::uint8_t* row = pixel(0, py);
+            for (int x = 0; x < inFrom; ++x) span[static_cast<std::size_t>(x)] = premultiplied(row);
+            premultiplyRow(row + static_cast<std::ptrdiff_t>(inFrom + bx) * 4, span.data() + inFrom, inTo - inFrom);
+            for (int x = inTo; x <= tw; ++x) span[static_cast<std::size_t>(x)] = premultiplied(pixel(pw - 1, py));
+            smoothAcross(span.data(), out, tw, wx);
+            return out;
+        };
+        thread_local std::vector<std::uint8_t> sampled;
+        sampled.resize(static_cast<std::size_t>(tw) * 4);
         for (int y = 0; y < th; ++y) {
+            const std::uint16_t* upper = smoothed(std::clamp(y + by, 0, ph - 1));
+            const std::uint16_t* lower = smoothed(std::clamp(y + by + 1, 0, ph - 1));
+            std::uint8_t* v = sampled.data();
+            smoothDown(upper, lower, v, 4 * tw, wy);
             auto* out = reinterpret_cast<std::uint32_t*>(tdata + static_cast<std::size_t>(y) * ts);
-            const int top = std::clamp(y + by, 0, ph - 1), bottom = std::clamp(y + by + 1, 0, ph - 1);
+            const std::uint8_t* coverage = &widened[static_cast<std::size_t>(y) * tw];
             for (int x = 0; x < tw; ++x) {
-                const std::uint32_t coverage = out[x] >> 24;
-                if (coverage == 0) continue;
-                const int l = left[static_cast<std::size_t>(x)], r = right[static_cast<std::size_t>(x)];
-                const std::uint32_t a = premultiplied(pixel(l, top)), b = premultiplied(pixel(r, top));
-                const std::uint32_t c = premultiplied(pixel(l, bottom)), d = premultiplied(pixel(r, bottom));
-                std::uint32_t px = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const std::uint32_t upper = (a >> shift & 0xFF) * (256 - wx) + (b >> shift & 0xFF) * wx;
-                    const std::uint32_t lower = (c >> shift & 0xFF) * (256 - wx) + (d >> shift & 0xFF) * wx;
-                    const std::uint32_t v = (upper * (256 - wy) + lower * wy + 32768) >> 16;
-                    // v x coverage / 255, rounded.
-                    px |= (((v * coverage + 128) * 257) >> 16) << shift;
+                const std::uint32_t k = coverage[x];
+                if (k == 0) continue;
+                const std::uint8_t* c = v + 4 * x;
+                if (k == 255) {
+                    out[x] = std::uint32_t{c[0]} | std::uint32_t{c[1]} << 8 | std::uint32_t{c[2]} << 16 |
+                             std::uint32_t{c[3]} << 24;
+                    continue;
                 }
-                out[x] = px;
+                // Each channel x coverage / 255, rounded.
+                auto scaled = [k](std::uint32_t ch) { return ((ch * k + 128) * 257) >> 16; };
+                out[x] = scaled(c[0]) | scaled(c[1]) << 8 | scaled(c[2]) << 16 | scaled(c[3]) << 24;
             }
         }
     }

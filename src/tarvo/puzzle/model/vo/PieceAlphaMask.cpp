@@ -21,10 +21,20 @@ PieceAlphaMask PieceAlphaMask::fromCoverage(int width, int height, const std::fu
 }
 
 PieceAlphaMask PieceAlphaMask::fromRGBA(const std::uint8_t* rgba, int width, int height, int strideBytes) {
-    if (!rgba) return {};
-    return fromCoverage(width, height, [&](int x, int y) {
-        return rgba[static_cast<std::size_t>(y) * strideBytes + static_cast<std::size_t>(x) * 4 + 3] >= kOwnAlpha;
-    });
+    PieceAlphaMask mask;
+    if (!rgba || width <= 0 || height <= 0) return mask;
+    mask._width = width;
+    mask._height = height;
+    mask._columns = (width + kBlock - 1) / kBlock;
+    const int rows = (height + kBlock - 1) / kBlock;
+    mask._blocks.assign(static_cast<std::size_t>(mask._columns) * rows, 0);
+    // Straight loops (no call a pixel): the cutter makes a mask for every piece.
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* alpha = rgba + static_cast<std::size_t>(y) * strideBytes + 3;
+        std::uint8_t* row = mask._blocks.data() + static_cast<std::size_t>(y / kBlock) * mask._columns;
+        for (int x = 0; x < width; ++x) row[x / kBlock] |= alpha[static_cast<std::size_t>(x) * 4] >= kOwnAlpha;
+    }
+    return mask;
 }
 
 bool PieceAlphaMask::covers(double x, double y) const {
