@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/runtime/UrlOpener.h"
 #include "platform/webkit/EmbeddedWebViewFactory.h"
 
 namespace platform::webkit {
@@ -137,8 +136,9 @@ void EmbeddedWebView::onWebProcessTerminated(WebKitWebView*, int reason, void* s
     // veil and close image stay until the player closes them.
     std::fprintf(stderr, "[webkit] the page's web process ended; the system browser opens the page\n");
     const std::string url = view->_url;
+    const auto openInBrowser = view->_host->_openInBrowser;
     view->dispose();
-    if (!url.empty()) runtime::UrlOpener::open(url);
+    if (!url.empty() && openInBrowser) openInBrowser(url);
 }
 
 }  // namespace platform::webkit

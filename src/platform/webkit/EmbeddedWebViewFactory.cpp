@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxIterationsPerFrame = 64;
 }  // namespace
 
-std::shared_ptr<EmbeddedWebViewFactory> EmbeddedWebViewFactory::create(SDL_Window* gameWindow, std::string& error) {
+std::shared_ptr<EmbeddedWebViewFactory> EmbeddedWebViewFactory::create(SDL_Window* gameWindow, std::string& error,
+                                                                       OpenInBrowser openInBrowser) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!gameWindow || !SDL_GetWindowWMInfo(gameWindow, &info)) {
@@ -38,7 +39,8 @@ std::shared_ptr<EmbeddedWebViewFactory> EmbeddedWebViewFactory::create(SDL_Windo
         error = "GTK cannot see the game window";
         return nullptr;
     }
-    return std::shared_ptr<EmbeddedWebViewFactory>(new EmbeddedWebViewFactory(gameWindow, foreign));
+    return std::shared_ptr<EmbeddedWebViewFactory>(
+        new EmbeddedWebViewFactory(gameWindow, foreign, std::move(openInBrowser)));
 }
 
 EmbeddedWebViewFactory::~EmbeddedWebViewFactory() { g_object_unref(_foreign); }

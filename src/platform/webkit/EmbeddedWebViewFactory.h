@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/WebViewFactory.h"
@@ -21,9 +23,11 @@ class EmbeddedWebView;
 class EmbeddedWebViewFactory : public services::WebViewFactory,
                                public std::enable_shared_from_this<EmbeddedWebViewFactory> {
 public:
+    using OpenInBrowser = std::function<void(const std::string& url)>;
     // Null, with `error` saying why, when the game window is no X11 window or GTK cannot
-    // open its display.
-    static std::shared_ptr<EmbeddedWebViewFactory> create(SDL_Window* gameWindow, std::string& error);
+    // open its display. `openInBrowser` takes a page whose web process ends.
+    static std::shared_ptr<EmbeddedWebViewFactory> create(SDL_Window* gameWindow, std::string& error,
+                                                          OpenInBrowser openInBrowser = nullptr);
     ~EmbeddedWebViewFactory() override;
 
     std::unique_ptr<services::IWebView> create() override;
@@ -39,11 +43,13 @@ public:
 
 private:
     friend class EmbeddedWebView;
-    EmbeddedWebViewFactory(SDL_Window* game, GdkWindow* foreign) : _game(game), _foreign(foreign) {}
+    EmbeddedWebViewFactory(SDL_Window* game, GdkWindow* foreign, OpenInBrowser openInBrowser)
+        : _game(game), _foreign(foreign), _openInBrowser(std::move(openInBrowser)) {}
 
     SDL_Window* _game;
     // The game window as GDK sees it, so the pages can stay above it.
     GdkWindow* _foreign;
+    OpenInBrowser _openInBrowser;
     std::vector<EmbeddedWebView*> _open;
 };
 

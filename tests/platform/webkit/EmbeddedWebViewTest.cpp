@@ -22,6 +22,10 @@ extern char** environ;
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
+
+#include "platform/sdl/WebViewModuleLoader.h"
+#include "platform/services/RecordingWebView.h"
 #include "platform/webkit/EmbeddedWebView.h"
 #include "platform/webkit/EmbeddedWebViewFactory.h"
 
@@ -293,6 +297,51 @@ TEST_F(EmbeddedWebViewUnderAWindowManagerTest, ClicksLeaveTheFocusWithTheGameAnd
     waitUntil([] { return false; }, 0.5);
     EXPECT_TRUE(shows(kPage, kMidX, kMidY));
     EXPECT_TRUE(gameHasFocus());
+}
+
+// The game's way to its web views: the module is loaded by the first view made, and its
+// views are embedded ones.
+TEST_F(EmbeddedWebViewTest, TheModuleLoadsWithTheFirstViewAndItsViewsShowPages) {
+    std::vector<std::string> why;
+    sdl::LazyWebViewFactory lazy(PELMOR_WEB_VIEW_MODULE, _window, nullptr,
+                                 std::make_shared<services::RecordingWebViewFactory>(),
+                                 [&](const std::string& reason) { why.push_back(reason); });
+    lazy.pump();
+    EXPECT_FALSE(lazy.loaded());
+    EXPECT_EQ(dlopen(PELMOR_WEB_VIEW_MODULE, RTLD_NOW | RTLD_NOLOAD), nullptr);
+
+    auto view = lazy.create();
+    ASSERT_TRUE(lazy.loaded()) << (why.empty() ? "" : why.front());
+    void* module = dlopen(PELMOR_WEB_VIEW_MODULE, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(module, nullptr);
+    if (module) dlclose(module);  // only the reference just taken
+    EXPECT_EQ(dynamic_cast<services::RecordingWebView*>(view.get()), nullptr);
+    view->setViewPort(kViewPort);
+    view->loadURL(url("/page"));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!shows(kPage, kMidX, kMidY) && std::chrono::steady_clock::now() < end) {
+        frameOfTheGame();
+        lazy.pump();
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(shows(kPage, kMidX, kMidY)) << std::hex << colourAt(kMidX, kMidY);
+    view->dispose();
+    EXPECT_TRUE(why.empty());
+}
+
+TEST(WebViewModuleTest, AModuleThatCannotLoadLeavesTheFallbackViewsAndSaysWhyOnce) {
+    std::vector<std::string> why;
+    sdl::LazyWebViewFactory lazy("/nonexistent/pelmor-webkit.so", nullptr, nullptr,
+                                 std::make_shared<services::RecordingWebViewFactory>(),
+                                 [&](const std::string& reason) { why.push_back(reason); });
+    for (int i = 0; i < 2; ++i) {
+        const auto view = lazy.create();
+        EXPECT_NE(dynamic_cast<services::RecordingWebView*>(view.get()), nullptr);
+    }
+    lazy.pump();
+    EXPECT_FALSE(lazy.loaded());
+    ASSERT_EQ(why.size(), 1u);
+    EXPECT_NE(why.front().find("cannot load /nonexistent/pelmor-webkit.so"), std::string::npos) << why.front();
 }
 
 // The game then opens its pages in the system browser, and says why.

@@ -27,7 +27,7 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/StageNativeAlert.h"
 #include "platform/sdl/TouchEvents.h"
-#include "platform/webkit/EmbeddedWebViewFactory.h"
+#include "platform/sdl/WebViewModuleLoader.h"
 #include "tarvo/puzzle/Assets.h"
 #include "tarvo/puzzle/InitView.h"
 #include "tarvo/puzzle/PuzzleAppContext.h"
@@ -48,6 +48,11 @@
 #include "tarvo/puzzle/view/puzzle/popup/NewPuzzlePopup.h"
 
 namespace tarvo::puzzle::harness {
+
+namespace {
+// The embedded web view's module, built beside the program (src/CMakeLists.txt names it).
+constexpr const char* kWebViewModule = "pelmor-webkit.so";
+}  // namespace
 
 DesktopGame::~DesktopGame() {
     _runner.reset();
@@ -117,15 +122,15 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const LaunchOptions& options, s
     if (options.headless || script) {
         services.webViews = std::make_shared<platform::services::RecordingWebViewFactory>();
     } else {
-        std::string why;
         auto* window = static_cast<platform::sdl::SdlNativeStage&>(*game->_nativeStage).window();
-        if (auto webkit = platform::webkit::EmbeddedWebViewFactory::create(window, why)) {
-            game->_loop->addPoller([webkit] { webkit->pump(); });
-            services.webViews = std::move(webkit);
-        } else {
-            trace("DesktopGame :: create :: no embedded web view, pages open in the browser: " + why);
-            services.webViews = std::make_shared<platform::services::BrowserWebViewFactory>();
-        }
+        auto webViews = std::make_shared<platform::sdl::LazyWebViewFactory>(
+            platform::sdl::LazyWebViewFactory::besideProgram(kWebViewModule), window,
+            [](const std::string& url) { platform::runtime::UrlOpener::open(url); },
+            std::make_shared<platform::services::BrowserWebViewFactory>(), [](const std::string& why) {
+                trace("DesktopGame :: webViews :: no embedded web view, pages open in the browser: " + why);
+            });
+        game->_loop->addPoller([webViews] { webViews->pump(); });
+        services.webViews = std::move(webViews);
     }
     game->_app = std::make_unique<PuzzleAppMain>(std::move(services));
     auto alert = std::make_shared<platform::sdl::StageNativeAlert>(
