@@ -4,16 +4,21 @@
 
 namespace tarvo::puzzle {
 
-PieceAlphaMask PieceAlphaMask::fromCoverage(int width, int height, const std::function<bool(int, int)>& covered) {
-    PieceAlphaMask mask;
-    if (width <= 0 || height <= 0) return mask;
-    mask._width = width;
-    mask._height = height;
-    mask._columns = (width + kBlock - 1) / kBlock;
+PieceAlphaMask::PieceAlphaMask(int width, int height)
+    : _width(width), _height(height), _columns((width + kBlock - 1) / kBlock) {
     const int rows = (height + kBlock - 1) / kBlock;
-    mask._blocks.assign(static_cast<std::size_t>(mask._columns) * rows, 0);
+    _blocks.assign(static_cast<std::size_t>(_columns) * rows, 0);
+}
+
+std::uint8_t* PieceAlphaMask::blocksOfRow(int y) {
+    return _blocks.data() + static_cast<std::size_t>(y / kBlock) * _columns;
+}
+
+PieceAlphaMask PieceAlphaMask::fromCoverage(int width, int height, const std::function<bool(int, int)>& covered) {
+    if (width <= 0 || height <= 0) return {};
+    PieceAlphaMask mask(width, height);
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = mask._blocks.data() + static_cast<std::size_t>(y / kBlock) * mask._columns;
+        std::uint8_t* row = mask.blocksOfRow(y);
         for (int x = 0; x < width; ++x)
             if (!row[x / kBlock] && covered(x, y)) row[x / kBlock] = 1;
     }
@@ -21,17 +26,12 @@ PieceAlphaMask PieceAlphaMask::fromCoverage(int width, int height, const std::fu
 }
 
 PieceAlphaMask PieceAlphaMask::fromRGBA(const std::uint8_t* rgba, int width, int height, int strideBytes) {
-    PieceAlphaMask mask;
-    if (!rgba || width <= 0 || height <= 0) return mask;
-    mask._width = width;
-    mask._height = height;
-    mask._columns = (width + kBlock - 1) / kBlock;
-    const int rows = (height + kBlock - 1) / kBlock;
-    mask._blocks.assign(static_cast<std::size_t>(mask._columns) * rows, 0);
+    if (!rgba || width <= 0 || height <= 0) return {};
+    PieceAlphaMask mask(width, height);
     // Straight loops (no call a pixel): the cutter makes a mask for every piece.
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* alpha = rgba + static_cast<std::size_t>(y) * strideBytes + 3;
-        std::uint8_t* row = mask._blocks.data() + static_cast<std::size_t>(y / kBlock) * mask._columns;
+        std::uint8_t* row = mask.blocksOfRow(y);
         for (int x = 0; x < width; ++x) row[x / kBlock] |= alpha[static_cast<std::size_t>(x) * 4] >= kOwnAlpha;
     }
     return mask;

@@ -32,6 +32,9 @@ public:
     bool covers(double x, double y) const;
 
 private:
+    PieceAlphaMask(int width, int height);  // nothing covered yet
+    std::uint8_t* blocksOfRow(int y);
+
     int _width = 0, _height = 0, _columns = 0;
     std::vector<std::uint8_t> _blocks;  // one byte a block, row by row
 };
