@@ -318,14 +318,19 @@ TEST_F(EmbeddedWebViewTest, TheModuleLoadsWithTheFirstViewAndItsViewsShowPages) 
     EXPECT_EQ(dynamic_cast<services::RecordingWebView*>(view.get()), nullptr);
     view->setViewPort(kViewPort);
     view->loadURL(url("/page"));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!shows(kPage, kMidX, kMidY) && std::chrono::steady_clock::now() < end) {
-        frameOfTheGame();
-        lazy.pump();
-        SDL_Delay(10);
-    }
-    EXPECT_TRUE(shows(kPage, kMidX, kMidY)) << std::hex << colourAt(kMidX, kMidY);
+    auto until = [&](unsigned colour) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!shows(colour, kMidX, kMidY) && std::chrono::steady_clock::now() < end) {
+            frameOfTheGame();
+            lazy.pump();
+            SDL_Delay(10);
+        }
+        return shows(colour, kMidX, kMidY);
+    };
+    EXPECT_TRUE(until(kPage)) << std::hex << colourAt(kMidX, kMidY);
+    // GTK takes the page down in the frames after.
     view->dispose();
+    EXPECT_TRUE(until(kGame)) << std::hex << colourAt(kMidX, kMidY);
     EXPECT_TRUE(why.empty());
 }
 
