@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -165,7 +166,7 @@ struct Bevel {
              channel(b + (tb - b) * amount);
     }
     // Changes only pixels of the shape near pixels that are not.
-    static bool wanted(std::uint8_t, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t) { return hi > 0 && nearLo < 255; }
+    static bool wanted(bool shape, bool nearOpen) { return shape && nearOpen; }
 };
 
 struct Shadow {
@@ -194,16 +195,17 @@ struct Shadow {
              channel(g + cg * behind) << 8 | channel(b + cb * behind);
     }
     // Changes only pixels that are not opaque near pixels that are not clear.
-    static bool wanted(std::uint8_t lo, std::uint8_t, std::uint8_t, std::uint8_t nearHi) { return lo < 255 && nearHi > 0; }
+    static bool wanted(bool open, bool nearShape) { return open && nearShape; }
 };
 
 int reachOf(double distance) { return static_cast<int>(std::ceil(std::abs(distance))) + 1; }
 
-// The alpha plane, and its blocks with the range of alpha in each.
+// The alpha plane, and for each of its blocks whether it holds some of the shape (alpha
+// above 0) and whether it is open (some alpha below 255).
 struct Blocks {
     int width, height, columns, rows;
     std::vector<std::uint8_t>& alpha = ownAlpha();  // the thread's, as the blur's buffers
-    std::vector<std::uint8_t> lo, hi;
+    std::vector<std::uint8_t> shape, open;
 
     static std::vector<std::uint8_t>& ownAlpha() {
         thread_local std::vector<std::uint8_t> plane;
@@ -212,37 +214,35 @@ struct Blocks {
 
     Blocks(const std::uint8_t* argb, int w, int h, int stride)
         : width(w), height(h), columns((w + kTile - 1) / kTile), rows((h + kTile - 1) / kTile) {
+        static_assert(kTile == 8, "a whole block row is read as one 64-bit word");
         alpha.resize(static_cast<std::size_t>(w) * h);
-        lo.assign(static_cast<std::size_t>(columns) * rows, 255);
-        hi.assign(lo.size(), 0);
+        shape.assign(static_cast<std::size_t>(columns) * rows, 0);
+        open.assign(shape.size(), 0);
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
             std::uint8_t* out = &alpha[static_cast<std::size_t>(y) * w];
-            std::uint8_t* tl = &lo[static_cast<std::size_t>(y / kTile) * columns];
-            std::uint8_t* th = &hi[static_cast<std::size_t>(y / kTile) * columns];
+            std::uint8_t* inShape = &shape[static_cast<std::size_t>(y / kTile) * columns];
+            std::uint8_t* inOpen = &open[static_cast<std::size_t>(y / kTile) * columns];
             for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
             for (int t = 0; t < columns; ++t) {
                 const int x0 = t * kTile, n = std::min(kTile, w - x0);
-                std::uint8_t l = tl[t], hgh = th[t];
                 if (n == kTile) {
-                    for (int i = 0; i < kTile; ++i) {
-                        l = std::min(l, out[x0 + i]);
-                        hgh = std::max(hgh, out[x0 + i]);
-                    }
+                    std::uint64_t word;
+                    std::memcpy(&word, out + x0, sizeof word);
+                    inShape[t] |= word != 0;
+                    inOpen[t] |= word != ~std::uint64_t{0};
                 } else {
                     for (int i = 0; i < n; ++i) {
-                        l = std::min(l, out[x0 + i]);
-                        hgh = std::max(hgh, out[x0 + i]);
+                        inShape[t] |= out[x0 + i] != 0;
+                        inOpen[t] |= out[x0 + i] != 255;
                     }
                 }
-                tl[t] = l;
-                th[t] = hgh;
             }
         }
     }
 
-    // Each block the extent asks for and some rule wants, from the alpha range of the
-    // block and of the blocks within `reach` pixels (outside the bitmap the alpha is 0).
+    // Each block the extent asks for and some rule wants, from the block and the blocks
+    // within `reach` pixels (outside the bitmap the alpha is 0: open, no shape).
     template <class Wanted, class Visit>
     void walk(std::uint8_t* argb, int stride, FilterExtent extent, int reach, Wanted wanted, Visit visit) const {
         const int around = (reach + kTile - 1) / kTile;
@@ -250,18 +250,18 @@ struct Blocks {
             for (int tx = 0; tx < columns; ++tx) {
                 const std::size_t t = static_cast<std::size_t>(ty) * columns + tx;
                 if (extent == FilterExtent::Rim) {
-                    std::uint8_t nearLo = 255, nearHi = 0;
+                    bool nearShape = false, nearOpen = false;
                     for (int ny = ty - around; ny <= ty + around; ++ny)
                         for (int nx = tx - around; nx <= tx + around; ++nx) {
                             if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) {
-                                nearLo = 0;
+                                nearOpen = true;
                                 continue;
                             }
                             const std::size_t n = static_cast<std::size_t>(ny) * columns + nx;
-                            nearLo = std::min(nearLo, lo[n]);
-                            nearHi = std::max(nearHi, hi[n]);
+                            nearShape = nearShape || shape[n];
+                            nearOpen = nearOpen || open[n];
                         }
-                    if (!wanted(lo[t], hi[t], nearLo, nearHi)) continue;
+                    if (!wanted(shape[t] != 0, open[t] != 0, nearShape, nearOpen)) continue;
                 }
                 const int x0 = tx * kTile, y0 = ty * kTile;
                 const int x1 = std::min(width, x0 + kTile), y1 = std::min(height, y0 + kTile);
@@ -290,9 +290,8 @@ void walk(std::uint8_t* argb, int width, int height, int stride, const BevelFilt
     const int reach = margin + std::max(blurX, blurY) * std::clamp(quality, 1, 3);
     blocks.walk(
         argb, stride, extent, reach,
-        [&](std::uint8_t lo, std::uint8_t hi, std::uint8_t nearLo, std::uint8_t nearHi) {
-            return (bevelled && Bevel::wanted(lo, hi, nearLo, nearHi)) ||
-                   (shadowed && Shadow::wanted(lo, hi, nearLo, nearHi));
+        [&](bool shape, bool open, bool nearShape, bool nearOpen) {
+            return (bevelled && Bevel::wanted(shape, nearOpen)) || (shadowed && Shadow::wanted(open, nearShape));
         },
         [&](std::uint32_t* row, int x0, int y, int count) {
             float ahead[kTile], behind[kTile], source[kTile];

@@ -57,17 +57,10 @@ const platform::bitmap::DropShadowFilter& PieceCutter::dropShadow() {
 
 namespace {
 
-// A picture pixel as cairo keeps it: premultiplied, native-endian ARGB.
+// A picture pixel as cairo keeps it: premultiplied, native-endian ARGB. Without a branch,
+// so that rows of pixels go through it in vector steps: for an opaque pixel the rounding
+// gives each channel back unchanged.
 std::uint32_t premultiplied(const std::uint8_t* rgba) {
-    const std::uint32_t a = rgba[3];
-    if (a == 255) return 0xFF000000u | std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2];
-    auto pm = [a](std::uint32_t c) { return ((c * a + 128) * 257) >> 16; };
-    return a << 24 | pm(rgba[0]) << 16 | pm(rgba[1]) << 8 | pm(rgba[2]);
-}
-
-// The same without a branch, so that rows of pixels go through it in vector steps: for an
-// opaque pixel the rounding gives each channel back unchanged.
-std::uint32_t premultipliedAnyAlpha(const std::uint8_t* rgba) {
     const std::uint32_t a = rgba[3];
     auto pm = [a](std::uint32_t c) { return ((c * a + 128) * 257) >> 16; };
     return a << 24 | pm(rgba[0]) << 16 | pm(rgba[1]) << 8 | pm(rgba[2]);
@@ -90,7 +83,7 @@ PLATFORM_PIXEL_LOOP void smoothDown(const std::uint16_t* upper, const std::uint1
 }
 
 PLATFORM_PIXEL_LOOP void premultiplyRow(const std::uint8_t* rgba, std::uint32_t* out, int n) {
-    for (int x = 0; x < n; ++x) out[x] = premultipliedAnyAlpha(rgba + static_cast<std::size_t>(x) * 4);
+    for (int x = 0; x < n; ++x) out[x] = premultiplied(rgba + static_cast<std::size_t>(x) * 4);
 }
 
 // The picture seen through one outline of the stretched set, in picture pixels.
@@ -218,7 +211,8 @@ private:
             const int inFrom = std::clamp(-bx, 0, tw + 1), inTo = std::clamp(pw - bx, inFrom, tw + 1);
             const std::uint8_t* row = pixel(0, py);
             for (int x = 0; x < inFrom; ++x) span[static_cast<std::size_t>(x)] = premultiplied(row);
-            premultiplyRow(row + static_cast<std::ptrdiff_t>(inFrom + bx) * 4, span.data() + inFrom, inTo - inFrom);
+            if (inTo > inFrom)
+                premultiplyRow(row + static_cast<std::ptrdiff_t>(inFrom + bx) * 4, span.data() + inFrom, inTo - inFrom);
             for (int x = inTo; x <= tw; ++x) span[static_cast<std::size_t>(x)] = premultiplied(pixel(pw - 1, py));
             smoothAcross(span.data(), out, tw, wx);
             return out;
